@@ -1,0 +1,53 @@
+#pragma once
+// Length-prefixed strings of a fixed capacity: one length byte and N character bytes.
+// Assigning a longer text keeps its first N characters, as the records always have.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+template <std::size_t N>
+class PString {
+  static_assert(N >= 1 && N <= 255);
+
+ public:
+  static constexpr std::size_t kCapacity = N;
+
+  PString() = default;
+  PString(std::string_view text) { Assign(text); }  // NOLINT: implicit like the original strings
+  PString(const char* text) { Assign(text); }       // NOLINT
+
+  PString& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+  PString& operator=(const char* text) {
+    Assign(text);
+    return *this;
+  }
+
+  void Assign(std::string_view text) {
+    chars_.fill(0);
+    length_ = static_cast<u8>(std::min(text.size(), N));
+    std::memcpy(chars_.data(), text.data(), length_);
+  }
+
+  std::size_t size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  std::string_view view() const { return {chars_.data(), length_}; }
+  std::string str() const { return std::string(view()); }
+  operator std::string_view() const { return view(); }  // NOLINT
+
+  // The stored bytes; bytes past the length are 0 unless a file put something there.
+  const std::array<char, N>& chars() const { return chars_; }
+
+  friend bool operator==(const PString& a, const PString& b) { return a.view() == b.view(); }
+  friend bool operator==(const PString& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  u8 length_ = 0;
+  std::array<char, N> chars_{};
+};

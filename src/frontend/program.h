@@ -1,0 +1,3 @@
+#pragma once
+// The program entry: start-up initialisation, the forms, the message loop.
+int ProgramMain(int argc, char** argv);

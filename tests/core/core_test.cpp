@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/clock.h"
+#include "core/codec.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "core/rangearray.h"
+#include "core/rounding.h"
+
+TEST(RangeArray, IndexOutsideRangeNamesTableAndIndex) {
+  RangeArray<int, 60001, 60400> units("OBJ");
+  units[60001] = 1;
+  units[60400] = 2;
+  EXPECT_EQ(units[60001], 1);
+  try {
+    units[60401] = 3;
+    FAIL() << "no error";
+  } catch (const TableIndexError& e) {
+    EXPECT_NE(std::string(e.what()).find("OBJ"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("60401"), std::string::npos);
+  }
+  EXPECT_THROW(units[60000], TableIndexError);
+
+  RangeArray2D<int, 1, 100, 1, 100> grid("GM");
+  grid(100, 100) = 7;
+  EXPECT_EQ(grid(100, 100), 7);
+  EXPECT_THROW(grid(0, 5), TableIndexError);
+  EXPECT_THROW(grid(5, 101), TableIndexError);
+}
+
+TEST(PString, KeepsCapacityAndZeroesTail) {
+  PString<5> s = "Yamato class";
+  EXPECT_EQ(s.view(), "Yamat");
+  s = "Ab";
+  EXPECT_EQ(s.size(), 2u);
+  EXPECT_EQ(s.chars()[2], 0);
+  ByteWriter w;
+  w.Str(s);
+  ASSERT_EQ(w.size(), 6u);
+  EXPECT_EQ(w.bytes()[0], 2);
+  EXPECT_EQ(w.bytes()[5], 0);
+}
+
+TEST(Codec, RoundTripLittleEndianAndBadInput) {
+  ByteWriter w;
+  w.U8(0xAB);
+  w.U16(0x1234);
+  w.I32(-2);
+  w.F32(1.6f);
+  w.Str(PString<3>("BH"));
+  const auto& b = w.bytes();
+  EXPECT_EQ(b[1], 0x34);
+  EXPECT_EQ(b[2], 0x12);
+  EXPECT_EQ(b[3], 0xFE);
+  ByteReader r(b, "test");
+  EXPECT_EQ(r.U8(), 0xAB);
+  EXPECT_EQ(r.U16(), 0x1234);
+  EXPECT_EQ(r.I32(), -2);
+  EXPECT_FLOAT_EQ(r.F32(), 1.6f);
+  EXPECT_EQ(r.Str<3>().view(), "BH");
+  EXPECT_THROW(r.U8(), DataFileError);  // short file
+
+  std::vector<u8> bad = {4, 'a', 'b', 'c'};  // length 4 above capacity 3
+  ByteReader rb(bad, "bad");
+  EXPECT_THROW(rb.Str<3>(), DataFileError);
+}
+
+TEST(Random, KnownDraws) {
+  RandSeed = 0;
+  // seed 1 after the first step: high 32 bits of 100 x 1 are 0
+  EXPECT_EQ(Random(100), 0);
+  EXPECT_EQ(RandSeed, 1u);
+  EXPECT_EQ(Random(100), static_cast<i32>((100ull * 134775814ull) >> 32));
+  RandSeed = 0xFFFFFFFFu;
+  const u32 next = 0xFFFFFFFFu * 134775813u + 1u;
+  EXPECT_EQ(Random(10), static_cast<i32>((10ull * next) >> 32));
+  for (int i = 0; i < 1000; ++i) {
+    i32 v = Random(7);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 7);
+  }
+}
+
+TEST(Random, ReseedFromFakeClock) {
+  FakeClock fake(12345, 1);
+  InstallClock(&fake);
+  Randomize();
+  EXPECT_EQ(RandSeed, 12345u);
+  Randomize();
+  EXPECT_EQ(RandSeed, 12346u);
+  InstallClock(nullptr);
+}
+
+TEST(Delay, WaitsMsMinus15OnTheMonotonicClock) {
+  FakeClock fake(0, 1);
+  InstallClock(&fake);
+  Delay(15);
+  EXPECT_EQ(fake.Now(), 0);  // at once
+  Delay(100);
+  // the start reads 0, the last read is 85: 85 ms have passed
+  EXPECT_EQ(fake.Now(), 86);
+  InstallClock(nullptr);
+}
+
+TEST(Rounding, DecimalProductsHalfToEven) {
+  struct Case { long value, hundredths, expected; };
+  for (Case c : {Case{25, 14, 4}, Case{75, 14, 10}, Case{50, 14, 7}, Case{10, 15, 2},
+                 Case{30, 15, 4}, Case{1, 50, 0}, Case{3, 50, 2}, Case{-25, 14, -4}}) {
+    EXPECT_EQ(RoundHundredths(c.value, c.hundredths), c.expected) << c.value << " x " << c.hundredths;
+  }
+  EXPECT_EQ(RoundReal(2.5), 2);
+  EXPECT_EQ(RoundReal(3.5), 4);
+}
+
+TEST(Paths, FindsNamesWhateverCaseAndSeparator) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / "marevia-paths-test-with-a-long-folder-name-beyond-forty";
+  fs::remove_all(root);
+  fs::create_directories(root / "BMP" / "MENI");
+  std::ofstream(root / "BMP" / "MENI" / "sareni.JPG") << "x";
+  GameFolder = root.string();
+  EXPECT_EQ(GamePath("\\BMP\\MENI\\SARENI.jpg"), (root / "BMP/MENI/sareni.JPG").string());
+  EXPECT_EQ(GamePath("/bmp/meni/sareni.jpg"), (root / "BMP/MENI/sareni.JPG").string());
+  EXPECT_EQ(GamePath("\\SAVE\\new.sav"), (root / "SAVE/new.sav").string());  // not there yet
+  fs::remove_all(root);
+}
