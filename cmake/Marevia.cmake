@@ -43,9 +43,13 @@ endfunction()
 function(marevia_game_folder)
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
   set(stamp ${CMAKE_BINARY_DIR}/game-data.stamp)
+  set(copy_data)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/data)
+    set(copy_data COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${MAREVIA_GAME_DIR})
+  endif()
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MAREVIA_GAME_DIR}/SAVE ${MAREVIA_GAME_DIR}/help
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${MAREVIA_GAME_DIR}
+    ${copy_data}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${data_files}
     COMMENT "Assembling the game folder")
