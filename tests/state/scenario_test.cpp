@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/paths.h"
 #include "state/gamestate.h"
+#include "state/portnames.h"
 #include "state/scenario.h"
 #include "state/unittypes.h"
 
@@ -332,8 +333,9 @@ TEST(ScenarioTable, EveryRowIsPlayable) {
     }
     if (o.Kind == 4) {
       EXPECT_TRUE(defined(o.UnitType)) << n;
-      EXPECT_GE(o.Port, 1) << n;
-      EXPECT_LE(o.Port, 25) << n;
+      // The briefing names the goal port from the port-name table, whatever the map holds.
+      CurrentScenario.TextureRow = r.TextureRow;
+      EXPECT_FALSE(PortNameFromTable(o.Port).empty()) << n;
     }
     for (u8 t : {r.SpecialShipType1, r.SpecialShipType2}) {
       if (t != 0) {
@@ -347,6 +349,7 @@ TEST(ScenarioTable, EveryRowIsPlayable) {
         EXPECT_TRUE(defined(r.FixedPlacements[i].Type)) << n;
       }
   }
+  CurrentScenario = ScenarioRecord{};
 }
 
 TEST(ScenarioTable, AgreesWithTheWatersAndTheMapNeeds) {
