@@ -35,6 +35,8 @@ function(marevia_test name)
 endfunction()
 
 # Generated parts of the game folder register here; marevia_game_folder() collects them.
+# A generator in another folder registers a custom target (a file output is only known to
+# the folder that makes it).
 function(marevia_game_output)
   set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS ${ARGN})
 endfunction()
@@ -54,6 +56,15 @@ function(marevia_game_folder)
     DEPENDS ${data_files}
     COMMENT "Assembling the game folder")
   get_property(outputs GLOBAL PROPERTY MAREVIA_GAME_OUTPUTS)
-  add_custom_target(game ALL DEPENDS ${stamp} ${outputs})
-  add_dependencies(game marevia)
+  set(output_files)
+  set(output_targets)
+  foreach(output ${outputs})
+    if(TARGET ${output})
+      list(APPEND output_targets ${output})
+    else()
+      list(APPEND output_files ${output})
+    endif()
+  endforeach()
+  add_custom_target(game ALL DEPENDS ${stamp} ${output_files})
+  add_dependencies(game marevia ${output_targets})
 endfunction()
