@@ -65,6 +65,18 @@ void HoldGroup(const GroupRecord& group) {
     if (group.Ships[slot] != 0) OBJ[group.Ships[slot]].STANJE = AiStateHold;
 }
 
+// A strip lane without a single water cell keeps the end points (0, 0).
+bool LaneHasWater(const LaneRecord& lane) { return lane.EKS0X != 0 && lane.EKS0Y != 0; }
+
+// The member's own lane, or, when that one has no water, the first lane of the sector
+// that has: a ship is never sent to (0, 0). A sector that takes ships has such a lane.
+long LaneForMember(const SectorRecord& sector, long lane) {
+  if (LaneHasWater(sector.Lanes[lane])) return lane;
+  for (long l = 1; l <= 3; ++l)
+    if (LaneHasWater(sector.Lanes[l])) return l;
+  return lane;
+}
+
 i32 SquaredDistance(i32 x0, i32 y0, i32 x1, i32 y1) {
   return (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
 }
@@ -112,7 +124,9 @@ void SendGroupToLanes(u8 g) {
     // A member that the lane rules passed over and that never had a lane takes the lane
     // of its slot, so every ship of the group has one.
     if (unit.SINA < 1 || unit.SINA > 3) unit.SINA = static_cast<u8>((slot - 1) % 3 + 1);
+    unit.SINA = static_cast<u8>(LaneForMember(sector, unit.SINA));
     const LaneRecord& lane = sector.Lanes[unit.SINA];
+    if (!LaneHasWater(lane)) continue;
     const bool farEndIsSecond = SquaredDistance(unit.X, unit.Y, lane.EKS1X, lane.EKS1Y) >
                                 SquaredDistance(unit.X, unit.Y, lane.EKS0X, lane.EKS0Y);
     unit.X3 = static_cast<u8>(farEndIsSecond ? lane.EKS1X : lane.EKS0X);

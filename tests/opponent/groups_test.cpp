@@ -289,3 +289,22 @@ TEST_F(Groups, AGroupWithoutASectorIsNotSent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Groups, AShipWhoseLaneHasNoWaterTakesALaneThatHas) {
+  SectorsOfZone5({2});
+  AiZones[5].Sectors[1].Lanes[1] = LaneRecord{10, 0, 0, 0, 0, 1};  // a row of land only
+  Group1Of({20, 20});
+
+  AssignSector(1);
+  SendGroupToLanes(1);
+
+  EXPECT_EQ(OBJ[60201].SINA, 2);
+  EXPECT_EQ(OBJ[60201].X3, 33);
+  EXPECT_EQ(OBJ[60201].Y3, 16);
+  EXPECT_EQ(OBJ[60202].SINA, 2);
+  EXPECT_EQ(OBJ[60202].STANJE, AiStateToLane);
+}
+
+}  // namespace
