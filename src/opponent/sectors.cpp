@@ -1,5 +1,7 @@
 #include "opponent/sectors.h"
 
+#include <algorithm>
+
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/zones.h"
