@@ -35,8 +35,18 @@ function(marevia_test name)
 endfunction()
 
 # Generated parts of the game folder register here; marevia_game_folder() collects them.
+# Call it in the folder whose add_custom_command makes the files: a make-based build knows a
+# custom command's output only in its own folder, so each call wraps the files in a target
+# of that folder, and `game` depends on the targets.
 function(marevia_game_output)
-  set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS ${ARGN})
+  get_property(n GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT)
+  if(NOT n)
+    set(n 0)
+  endif()
+  math(EXPR n "${n} + 1")
+  set_property(GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT ${n})
+  add_custom_target(game_output_${n} DEPENDS ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS game_output_${n})
 endfunction()
 
 # Copies data/ into the game folder and makes every generated file part of `game`.
@@ -54,6 +64,6 @@ function(marevia_game_folder)
     DEPENDS ${data_files}
     COMMENT "Assembling the game folder")
   get_property(outputs GLOBAL PROPERTY MAREVIA_GAME_OUTPUTS)
-  add_custom_target(game ALL DEPENDS ${stamp} ${outputs})
-  add_dependencies(game marevia)
+  add_custom_target(game ALL DEPENDS ${stamp})
+  add_dependencies(game marevia ${outputs})
 endfunction()
