@@ -34,22 +34,46 @@ function(marevia_test name)
   endif()
 endfunction()
 
-# Generated parts of the game folder register here; marevia_game_folder() collects them.
+# Generated parts of the game folder register here: custom targets, or files made by an
+# add_custom_command of the calling folder. A make-based build knows a custom command's
+# output only in its own folder, so files are wrapped in a target of that folder, and
+# `game` depends on the targets.
 function(marevia_game_output)
-  set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS ${ARGN})
+  set(files)
+  foreach(item ${ARGN})
+    if(TARGET ${item})
+      set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS ${item})
+    else()
+      list(APPEND files ${item})
+    endif()
+  endforeach()
+  if(files)
+    get_property(n GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT)
+    if(NOT n)
+      set(n 0)
+    endif()
+    math(EXPR n "${n} + 1")
+    set_property(GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT ${n})
+    add_custom_target(game_output_${n} DEPENDS ${files})
+    set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS game_output_${n})
+  endif()
 endfunction()
 
 # Copies data/ into the game folder and makes every generated file part of `game`.
 function(marevia_game_folder)
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
   set(stamp ${CMAKE_BINARY_DIR}/game-data.stamp)
+  set(copy_data)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/data)
+    set(copy_data COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${MAREVIA_GAME_DIR})
+  endif()
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MAREVIA_GAME_DIR}/SAVE ${MAREVIA_GAME_DIR}/help
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${MAREVIA_GAME_DIR}
+    ${copy_data}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${data_files}
     COMMENT "Assembling the game folder")
   get_property(outputs GLOBAL PROPERTY MAREVIA_GAME_OUTPUTS)
-  add_custom_target(game ALL DEPENDS ${stamp} ${outputs})
-  add_dependencies(game marevia)
+  add_custom_target(game ALL DEPENDS ${stamp})
+  add_dependencies(game marevia ${outputs})
 endfunction()

@@ -70,10 +70,12 @@ extern RangeArray<u16, 0, 30> AGONIC;
 struct MissionObjective {
   u8 Kind = 0;  // 0 none, 1 conquer, 2 defend, 3 eliminate, 4 escort, 5 destroy all, 6 transports
   RangeArray<u8, 1, 3> Thresholds{"Thresholds"};  // MAJOR VICTORY, VICTORY, MINOR VICTORY
+  u8 Spare4 = 0;  // the two spare bytes of the 11-byte block travel with it
   u8 UnitType = 0;
   u8 Count = 0;
   u8 Port = 0;
   u8 Progress = 0;
+  u8 Spare9 = 0;
   u8 TurnLimit = 0;
 };
 extern RangeArray<MissionObjective, 1, 2> Objectives;
