@@ -1,0 +1,27 @@
+// Draws every picture and synthesises every sound of the game folder:
+//   marevia_art GAME_FOLDER SHARED_TABLES CONTACT_SHEET.png
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+#include "art.h"
+#include "state/unittypes.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: marevia_art GAME_FOLDER SHARED_TABLES CONTACT_SHEET.png\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  try {
+    InitUnitTypes();
+    const art::Shared s{argv[1], argv[2], argv[3]};
+    art::MakeStartupPictures(s);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "marevia_art: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
