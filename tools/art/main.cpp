@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     art::MakeUnitSheets(s, units);
     art::MakeTerrainSheets(s, terrain);
     art::MakeSmallSheets(s);
+    art::MakeMenuPictures(s);
+    art::MakeMissionPictures(s);
+    art::MakeSounds(s);
     QImage contact(units.width() + 20 + terrain.width(), std::max(units.height(), terrain.height()),
                    QImage::Format_RGB32);
     contact.fill(QColor(20, 20, 28));
