@@ -12,6 +12,8 @@ struct MapSurfaces {
   Canvas* Screen = nullptr;  // the game screen's own canvas (the dark ground of the mini-map)
   // The caption of the view switch sbtSTR: "STR" while the tactical view is shown.
   std::function<std::string()> ViewSwitchCaption;
+  // SMPBox's picture was written to directly: show it.
+  std::function<void()> MiniMapChanged;
   // Places and sizes SMPBox in screen coordinates.
   std::function<void(int left, int top, int width, int height)> PlaceMiniMap;
 };

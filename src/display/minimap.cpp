@@ -21,14 +21,31 @@ bool OnMap(i32 x, i32 y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapH
 bool IsMajorPort(u8 kind) { return kind == 1 || kind == 2; }
 const QColor& PortRingColour(u8 kind) { return IsMajorPort(kind) ? GameColour::Yellow : GameColour::Silver; }
 
+// The squares are written straight into the box's picture: a full repaint is thousands of
+// them, too many for a painter each. Same pixels as a one-pixel outline in copy mode with
+// a solid brush; the box is told once per call that its picture changed.
+void FillPixels(QImage& image, int x1, int y1, int x2, int y2, QRgb colour) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, image.width());
+  y2 = std::min(y2, image.height());
+  for (int y = y1; y < y2; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(line + x1, line + x2, colour);
+  }
+}
+
 void DrawSquare(i32 x, i32 y, const SquareColours& colours) {
-  Canvas& box = *Surfaces.SMPBox;
+  QImage& image = Surfaces.SMPBox->Image();
   const int s = MiniMapScale;
-  box.Pen.Mode = PenMode::Copy;
-  box.Pen.Color = colours.Outline;
-  box.Brush.Style = BrushStyle::Solid;
-  box.Brush.Color = colours.Fill;
-  box.Rectangle((x - 1) * s, (y - 1) * s, x * s, y * s);
+  const int x1 = (x - 1) * s, y1 = (y - 1) * s, x2 = x * s, y2 = y * s;
+  const QRgb outline = colours.Outline.rgb();
+  FillPixels(image, x1, y1, x2, y2, outline);
+  if (colours.Fill != colours.Outline) FillPixels(image, x1 + 1, y1 + 1, x2 - 1, y2 - 1, colours.Fill.rgb());
+}
+
+void MiniMapChanged() {
+  if (Surfaces.MiniMapChanged) Surfaces.MiniMapChanged();
 }
 
 SquareColours TerrainColours(i32 x, i32 y) {
@@ -104,6 +121,7 @@ void UpdateMinimapCell(i32 x1, i32 y1, i32 x2, i32 y2) {
   if (!Surfaces.SMPBox) return;
   if (x1 != 0 && y1 != 0 && OnMap(x1, y1)) DrawSquare(x1, y1, TerrainColours(x1, y1));
   if ((x2 != 0 || y2 != 0) && OnMap(x2, y2)) DrawUnitSquare(x2, y2);
+  MiniMapChanged();
 }
 
 void RedrawMiniMap() {
@@ -117,14 +135,18 @@ void RedrawMiniMap() {
   box.Rectangle(0, 0, MapWidth * MiniMapScale, MapHeight * MiniMapScale);
   for (i32 x = 1; x <= MapWidth; ++x)
     for (i32 y = 1; y <= MapHeight; ++y)
-      if (GM(x, y) != 0) UpdateMinimapCell(x, y, 0, 0);
+      if (GM(x, y) != 0) DrawSquare(x, y, TerrainColours(x, y));
   if (MiniMapScale != 4)
     for (long p = 1; p <= Ports[0].X; ++p)
       for (i32 dx = -1; dx <= 1; ++dx)
-        for (i32 dy = -1; dy <= 1; ++dy) UpdateMinimapCell(Ports[p].X + dx, Ports[p].Y + dy, 0, 0);
+        for (i32 dy = -1; dy <= 1; ++dy) {
+          const i32 x = Ports[p].X + dx, y = Ports[p].Y + dy;
+          if (OnMap(x, y)) DrawSquare(x, y, TerrainColours(x, y));
+        }
   for (i32 x = 1; x <= MapWidth; ++x)
     for (i32 y = 1; y <= MapHeight; ++y)
       if (GM(x, y) >= FirstUnitId && GM(x, y) <= LastUnitId) DrawUnitSquare(x, y);
+  MiniMapChanged();
   box.Pen.Color = GameColour::Blue;
   DrawMiniMapFrame(ViewOriginX, ViewOriginY);
 }

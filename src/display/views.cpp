@@ -1,11 +1,16 @@
 #include "display/views.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/rounding.h"
 
 #include "display/cellrender.h"
 #include "display/graphics.h"
 #include "display/mapsurfaces.h"
 #include "state/gamestate.h"
+#include "state/map.h"
 #include "state/unittypes.h"
 
 namespace {
@@ -13,6 +18,55 @@ namespace {
 constexpr i32 kSmallMapSize = 24;
 
 bool SmallMap() { return MapWidth == kSmallMapSize || MapHeight == kSmallMapSize; }
+
+// CellBitmap shrunk to an s x s picture, each pixel taken from the middle of the cell
+// pixels it stands for.
+QImage ShrunkCell(int s) {
+  QImage out(s, s, QImage::Format_RGB32);
+  const int w = CellBitmap.width(), h = CellBitmap.height();
+  for (int dy = 0; dy < s; ++dy) {
+    const auto* from = reinterpret_cast<const QRgb*>(CellBitmap.constScanLine((2 * dy + 1) * h / (2 * s)));
+    auto* to = reinterpret_cast<QRgb*>(out.scanLine(dy));
+    for (int dx = 0; dx < s; ++dx) to[dx] = from[(2 * dx + 1) * w / (2 * s)];
+  }
+  return out;
+}
+
+// Copies `picture` into `target` at (left, top), cut at the target's edges.
+void CopyInto(QImage& target, const QImage& picture, int left, int top) {
+  const int x1 = std::max(left, 0), x2 = std::min(left + picture.width(), target.width());
+  if (x1 >= x2) return;
+  for (int y = std::max(top, 0); y < std::min(top + picture.height(), target.height()); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y - top));
+    auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
+    std::copy(from + (x1 - left), from + (x2 - left), to + x1);
+  }
+}
+
+// One redraw of the strategic view renders each terrain code once: open sea, sector lines
+// and plain land repeat hundreds of times. Only codes that render the same wherever they
+// stand are kept: no overlays, which depend on the cell, and no units.
+class ShrunkTerrain {
+ public:
+  explicit ShrunkTerrain(int s) : s_(s), usable_(BackgroundImages.Count() == 7) {}
+
+  // The shrunk rendering of map cell (x, y), or a null picture for a cell not drawn.
+  QImage Cell(i32 x, i32 y) {
+    const bool reusable = usable_ && GM.InRange(x, y) && GM(x, y) <= 59999 && GM(x, y) % 10 == 0;
+    if (reusable)
+      for (const auto& [code, picture] : pictures_)
+        if (code == GM(x, y)) return picture;
+    if (!RenderMapCell(x, y)) return {};
+    QImage picture = ShrunkCell(s_);
+    if (reusable) pictures_.emplace_back(GM(x, y), picture);
+    return picture;
+  }
+
+ private:
+  int s_;
+  bool usable_;
+  std::vector<std::pair<MapCell, QImage>> pictures_;
+};
 
 }  // namespace
 
@@ -34,10 +88,12 @@ void RedrawStrategicView() {
   ViewCanvas.Brush.Style = BrushStyle::Solid;
   ViewCanvas.FillRect(0, 0, ViewBitmap.width(), ViewBitmap.height());
   const i32 n = StrategicViewCells(), s = StrategicCellSize();
+  ShrunkTerrain shrunk(s);
   for (i32 i = 1; i <= n; ++i)
-    for (i32 j = 1; j <= n; ++j)
-      if (RenderMapCell(ViewOriginX + i, ViewOriginY + j))
-        ViewCanvas.StretchDraw((i - 1) * s, (j - 1) * s, i * s, j * s, CellBitmap);
+    for (i32 j = 1; j <= n; ++j) {
+      const QImage picture = shrunk.Cell(ViewOriginX + i, ViewOriginY + j);
+      if (!picture.isNull()) CopyInto(ViewBitmap, picture, (i - 1) * s, (j - 1) * s);
+    }
   if (Surfaces.EKR) Surfaces.EKR->Draw(0, 0, ViewBitmap);
 }
 
