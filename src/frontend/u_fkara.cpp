@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
+#include "display/graphics.h"
 #include "frontend/startup.h"
 #include "platform/displaymode.h"
 #include "platform/fonts.h"
@@ -125,7 +126,7 @@ void TF0_KARA::Timer1Timer() {
   lBLOAD->show();
   ProgressBar1->show();
   RepaintNow();  // the pause below lets no paint through: show the bar now
-  // LoadGraphics joins here with the sprite sheets, stepping ProgressBar1.
+  LoadGraphics([this] { ProgressBar1->StepIt(); });
   Delay(2500);
   Close();
 }

@@ -49,6 +49,9 @@ void MakePictures(const fs::path& folder) {
   title.fill(Qt::white);
   QPainter(&title).fillRect(20, 5, 20, 10, Qt::blue);
   SavePicture(title, folder / "BMP" / "MENI" / "LOGO.BMP", "BMP");
+  // The sprite sheets that the start-up cuts: the game's own.
+  for (const fs::directory_entry& sheet : fs::directory_iterator(fs::path(MAREVIA_GAME_DIR) / "BMP"))
+    if (sheet.is_regular_file()) fs::copy_file(sheet.path(), folder / "BMP" / sheet.path().filename());
 }
 
 bool Near(QRgb a, QRgb b) {
@@ -174,6 +177,7 @@ TEST(Startup, AScreenAt800x600ShowsTheStartupFormAndReachesTheMenu) {
   EXPECT_EQ(F0_KARA->ProgressBar1->Min, 1);
   EXPECT_EQ(F0_KARA->ProgressBar1->Max, 18);
   EXPECT_EQ(F0_KARA->ProgressBar1->Step, 1);
+  EXPECT_EQ(F0_KARA->ProgressBar1->Position(), 18) << "stepped 17 times from 1 by the sheets";
   EXPECT_GE(run.clock.Now(), 2485) << "the 2.5 s pause";
   EXPECT_LT(run.clock.Now(), 3485) << "no 1 s pause without a switch";
   // The last paint of the start-up form: the sea, and the pictures with white left out.
@@ -260,6 +264,15 @@ TEST(Startup, AMissingPictureNamesTheFileEndsAndRestoresTheScreen) {
   EXPECT_FALSE(run.menuReached);
   EXPECT_EQ(run.display.applied, (std::vector<int>{0, 1}));
   EXPECT_EQ(run.display.current.Width, 1024);
+}
+
+TEST(Startup, AMissingSpriteSheetNamesTheFileAndEnds) {
+  StartupRun run;
+  fs::remove(run.folder / "BMP" / "MR_OBJ2pc.BMP");
+  EXPECT_EQ(run.Run(), 1);
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_NE(run.messages[0].find("MR_OBJ2pc.BMP"), std::string::npos) << run.messages[0];
+  EXPECT_FALSE(run.menuReached);
 }
 
 TEST(Startup, FontScaleBetween97And120Dpi) {
