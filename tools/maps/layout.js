@@ -219,26 +219,23 @@ function blockFree(m, b, taken) {
   return true;
 }
 
-// Corner of a home area at the west (heading 0) or east (heading 4) side, as near the edge
-// and to the wished row as the sea allows.
+// Corner of a home area at the west (heading 0) or east (heading 4) side: near the edge and
+// the wished row, the row counting more.
 function placeHome(m, heading, wishRow, taken) {
-  const rows = [];
-  for (let d = 0; d < m.h; ++d) {
-    for (const y of d === 0 ? [wishRow] : [wishRow - d, wishRow + d]) if (y >= 2 && y + 5 <= m.h - 1) rows.push(y);
-  }
   const depth = Math.max(6, Math.floor(m.w / 3));
+  let best = null;
   for (let step = 0; step < depth; ++step) {
-    for (const y0 of rows) {
+    for (let y0 = 2; y0 + 5 <= m.h - 1; ++y0) {
       const x0 = heading === 0 ? 2 + step : m.w - 6 - step;
+      const cost = Math.abs(y0 - wishRow) + 0.5 * step;
+      if (best && cost >= best.cost) continue;
       const b = homeBlock(x0, y0, heading);
-      if (b.xa < 1 || b.xb > m.w) continue;
-      if (blockFree(m, b, taken)) {
-        for (let y = b.ya; y <= b.yb; ++y) for (let x = b.xa; x <= b.xb; ++x) taken.add(`${x},${y}`);
-        return { x0, y0 };
-      }
+      if (b.xa >= 1 && b.xb <= m.w && blockFree(m, b, taken)) best = { x0, y0, b, cost };
     }
   }
-  throw new Error(`no open sea for a home area with heading ${heading}`);
+  if (!best) throw new Error(`no open sea for a home area with heading ${heading}`);
+  for (let y = best.b.ya; y <= best.b.yb; ++y) for (let x = best.b.xa; x <= best.b.xb; ++x) taken.add(`${x},${y}`);
+  return { x0: best.x0, y0: best.y0 };
 }
 
 // ---- zones
