@@ -251,6 +251,25 @@ TEST_F(ShippedMapsTest, FixedPlacementsLieOnFreeSeaWithTheirSternsOnTheMap) {
   }
 }
 
+// A port attack sends a group from an open zone that links to the port's zone, and only
+// one whose ships stand within 24 cells of that zone's corner: the zone's centre must.
+void ExpectEveryPlayerMajorPortCanBeAttacked() {
+  for (long p = 1; p <= PortCount(); ++p) {
+    if (Ports[p].Owner != 1 || Ports[p].PortClass != 1) continue;
+    const long target = Ports[p].Zone;
+    bool near = false;
+    for (long z = 5; z <= 4 + ZoneCount; ++z) {
+      const ZoneRecord& zone = AiZones[z];
+      if (zone.Port != 0) continue;
+      bool links = false;
+      for (long i = 1; i <= 5; ++i) links = links || zone.Links[i] == target;
+      const double dx = zone.X0 + zone.Size / 2 - AiZones[target].X0, dy = zone.Y0 + zone.Size / 2 - AiZones[target].Y0;
+      if (links && dx * dx + dy * dy < 24.0 * 24.0) near = true;
+    }
+    EXPECT_TRUE(near) << "no group can be sent against port " << p;
+  }
+}
+
 TEST_F(ShippedMapsTest, ObjectivesHaveThePortsTheyNeed) {
   for (const ScenarioRecord& r : rows_) {
     SCOPED_TRACE(RowName(r));
@@ -265,6 +284,7 @@ TEST_F(ShippedMapsTest, ObjectivesHaveThePortsTheyNeed) {
     }
     if (o.Kind == 2) {
       EXPECT_GE(playerMajor, o.Thresholds[1]) << "too few ports to hold";
+      if (r.PortAttackPeriod != 0) ExpectEveryPlayerMajorPortCanBeAttacked();
     }
     if (o.Kind == 4) {
       ASSERT_TRUE(o.Port >= 1 && o.Port <= PortCount()) << "no goal port " << int(o.Port);

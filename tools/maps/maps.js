@@ -95,7 +95,7 @@ const MAPS = [
   { id: 550, w: 60, h: 72, west: 141.6, north: -3.5, deg: 0.373, homes: 'P', rows: [0.3, 0.2],
     ports: ['P', 'C', 'C', 'P', 'P'] },
   { id: 552, w: 72, h: 90, west: 141, north: -3, deg: 0.306, homes: 'C', rows: [0.15, 0.5],
-    ports: ['C*', 'P', 'P', 'C*', 'C*'] },
+    ports: ['C*', 'P', 'C', 'C*', 'C*'] },
   { id: 553, w: 96, h: 54, west: 138, north: -1.5, deg: 0.25, homes: 'P', rows: [0.8, 0.3],
     ports: ['P', 'C', 'C', 'P'] },
   { id: 554, w: 72, h: 96, west: 141, north: -2.8, deg: 0.375, homes: 'C', rows: [0.8, 0.1],
