@@ -174,7 +174,7 @@ function mapFile(spec, m, info) {
   }
   out.push('0 0 0 0 END');
   out.push(`0 map ${spec.id}: ${spec.invent ? 'an invented archipelago' : info.waters}, texture row ${info.textureRow}`);
-  out.push(`0 ${spec.invent ? `drawn from seed ${spec.id}` : 'coastlines from Natural Earth 1:10m land (public domain)'} by tools/maps`);
+  out.push(`0 ${spec.invent ? `drawn from the fixed seed of map ${spec.id}` : 'coastlines from Natural Earth 1:10m land (public domain)'} by tools/maps`);
   out.push('0 zones: number size x0 y0 link1..link5 side port');
   const line = (z, size, side) => [z.number, size, z.x0, z.y0, ...[0, 1, 2, 3, 4].map((i) => z.links[i] || 0), side, z.port || 0].join(' ');
   for (const h of m.homes) out.push(line(h, h.heading, h.side));
