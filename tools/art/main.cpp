@@ -2,6 +2,7 @@
 //   marevia_art GAME_FOLDER SHARED_TABLES CONTACT_SHEET.png
 #include <QGuiApplication>
 #include <cstdio>
+#include <algorithm>
 #include <exception>
 
 #include "art.h"
@@ -19,6 +20,21 @@ int main(int argc, char** argv) {
     InitUnitTypes();
     const art::Shared s{argv[1], argv[2], argv[3]};
     art::MakeStartupPictures(s);
+    QImage units, terrain;
+    art::MakeUnitSheets(s, units);
+    art::MakeTerrainSheets(s, terrain);
+    art::MakeSmallSheets(s);
+    art::MakeMenuPictures(s);
+    art::MakeMissionPictures(s);
+    art::MakeSounds(s);
+    QImage contact(units.width() + 20 + terrain.width(), std::max(units.height(), terrain.height()),
+                   QImage::Format_RGB32);
+    contact.fill(QColor(20, 20, 28));
+    QPainter p(&contact);
+    p.drawImage(0, 0, units);
+    p.drawImage(units.width() + 20, 0, terrain);
+    p.end();
+    art::WritePng(contact, s.contact);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "marevia_art: %s\n", e.what());
     return 1;

@@ -199,7 +199,8 @@ void Ship(QPainter& p, const Frame& f, const Look& look, const Palette& pal) {
       Block(p, f, house, d, house + 0.16, d + 0.2, pal.superstructure, pal.outline);
       Block(p, f, house + 0.03, d + 0.2, house + 0.13, d + 0.28, pal.superstructure, pal.outline);
       Funnel(p, f, pal, house + (aux ? 0.05 : 0.08), d + 0.2, 0.16, 0.06);
-      for (double u : aux ? std::initializer_list<double>{0.45, 0.75} : std::initializer_list<double>{0.24, 0.72}) {
+      const double masts[2] = {aux ? 0.45 : 0.24, aux ? 0.75 : 0.72};
+      for (double u : masts) {
         Mast(p, f, pal, u, d, 0.36);
         p.drawLine(f.P(u, d + 0.3), f.P(u + 0.12, d + 0.04));
       }
