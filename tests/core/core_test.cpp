@@ -30,6 +30,13 @@ TEST(RangeArray, IndexOutsideRangeNamesTableAndIndex) {
   EXPECT_EQ(grid(100, 100), 7);
   EXPECT_THROW(grid(0, 5), TableIndexError);
   EXPECT_THROW(grid(5, 101), TableIndexError);
+  try {
+    grid(5, 101) = 1;
+    FAIL() << "no error";
+  } catch (const TableIndexError& e) {
+    EXPECT_NE(std::string(e.what()).find("GM"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("(5, 101)"), std::string::npos) << e.what();  // which index is out
+  }
 }
 
 TEST(PString, KeepsCapacityAndZeroesTail) {
