@@ -34,19 +34,29 @@ function(marevia_test name)
   endif()
 endfunction()
 
-# Generated parts of the game folder register here; marevia_game_folder() collects them.
-# Call it in the folder whose add_custom_command makes the files: a make-based build knows a
-# custom command's output only in its own folder, so each call wraps the files in a target
-# of that folder, and `game` depends on the targets.
+# Generated parts of the game folder register here: custom targets, or files made by an
+# add_custom_command of the calling folder. A make-based build knows a custom command's
+# output only in its own folder, so files are wrapped in a target of that folder, and
+# `game` depends on the targets.
 function(marevia_game_output)
-  get_property(n GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT)
-  if(NOT n)
-    set(n 0)
+  set(files)
+  foreach(item ${ARGN})
+    if(TARGET ${item})
+      set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS ${item})
+    else()
+      list(APPEND files ${item})
+    endif()
+  endforeach()
+  if(files)
+    get_property(n GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT)
+    if(NOT n)
+      set(n 0)
+    endif()
+    math(EXPR n "${n} + 1")
+    set_property(GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT ${n})
+    add_custom_target(game_output_${n} DEPENDS ${files})
+    set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS game_output_${n})
   endif()
-  math(EXPR n "${n} + 1")
-  set_property(GLOBAL PROPERTY MAREVIA_GAME_OUTPUT_COUNT ${n})
-  add_custom_target(game_output_${n} DEPENDS ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY MAREVIA_GAME_OUTPUTS game_output_${n})
 endfunction()
 
 # Copies data/ into the game folder and makes every generated file part of `game`.

@@ -1,8 +1,25 @@
 #include "frontend/program.h"
 
-#include <QApplication>
+#include "frontend/forms.h"
+#include "frontend/startup.h"
+#include "frontend/u00_meni.h"
+#include "platform/audio.h"
+#include "platform/fatal.h"
 
 int ProgramMain(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  Application app(argc, argv);
+  SetExitGuard(RestoreSavedDisplayMode);
+  InstallCrashHandlers();
+  int code = 1;
+  try {
+    StartupInitialisation();
+    CreateForms();
+    code = RunApplication(*F2_MENI);
+  } catch (const std::exception& error) {
+    FatalError(error.what());
+  }
+  RunExitGuard();
+  DestroyForms();
+  CloseAudio();
+  return code;
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The start-up of the program: the game's state before the first form, and the way back
+// to the display mode the player had.
+
+// Sets the game folder, the version, the unit types and the reset state. Runs once: a
+// second call does nothing.
+void StartupInitialisation();
+
+// Called when the start-up switched the display: the next RestoreSavedDisplayMode puts
+// the saved mode back.
+void ArmDisplayModeRestore();
+
+// Puts back the saved display mode when the start-up switched it; once, whichever way
+// out calls it first (an exit button, the end of the message loop, a fatal error, a
+// crash signal).
+void RestoreSavedDisplayMode();

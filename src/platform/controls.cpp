@@ -1,0 +1,37 @@
+#include "platform/controls.h"
+
+#include "platform/fonts.h"
+
+QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, const std::string& font, int size,
+                  bool bold, const QColor& colour) {
+  auto* label = new QLabel(parent);
+  label->setFont(GameFont(font, size, bold));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->move(x, y);
+  SetCaption(label, caption);
+  return label;
+}
+
+void SetCaption(QLabel* label, const std::string& caption) {
+  label->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+  label->adjustSize();
+}
+
+ProgressBar::ProgressBar(QWidget* parent, int x, int y, int width, int height) : QProgressBar(parent) {
+  setGeometry(x, y, width, height);
+  setTextVisible(false);
+  SetRange();
+}
+
+void ProgressBar::SetRange() {
+  setRange(Min, Max);
+  if (value() < Min) setValue(Min);
+}
+
+void ProgressBar::StepIt() {
+  setValue(std::min(Max, value() + Step));
+  repaint();
+}

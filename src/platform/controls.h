@@ -1,0 +1,25 @@
+#pragma once
+// The few controls the forms place by hand: labels and a progress bar that, like the
+// original's, shows each step at once even while the game busy-waits.
+#include <QLabel>
+#include <QProgressBar>
+#include <string>
+
+#include "platform/canvas.h"
+
+// A transparent label at (x, y) in the given font and colour, sized to its caption.
+QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, const std::string& font, int size,
+                  bool bold, const QColor& colour);
+// Sets a label's caption and sizes the label to it.
+void SetCaption(QLabel* label, const std::string& caption);
+
+class ProgressBar : public QProgressBar {
+ public:
+  ProgressBar(QWidget* parent, int x, int y, int width, int height);
+  int Min = 0, Max = 100, Step = 10;
+  int Position() const { return value(); }
+  // Applies Min and Max (the position is kept inside them).
+  void SetRange();
+  // Advances by Step, at most to Max, and repaints at once.
+  void StepIt();
+};

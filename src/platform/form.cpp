@@ -1,0 +1,236 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+Form* active = nullptr;
+Form* mainForm = nullptr;
+bool terminating = false;
+std::vector<Form*> shown;  // visible forms, the last shown on top
+
+void Forget(Form* form) {
+  shown.erase(std::remove(shown.begin(), shown.end(), form), shown.end());
+  if (active == form) active = nullptr;
+}
+
+// Input for a form passes here first: a disabled form takes none, and the key preview
+// sees each key once before the control that has the focus.
+class FormInputFilter : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!object->isWidgetType()) return false;
+    auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(object)->window());
+    if (!form) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyRelease:
+        return !form->Enabled();
+      case QEvent::KeyPress:
+        if (!form->Enabled()) return true;
+        if (form->OnKeyDown && IsFirstReceiver(object, form)) {
+          auto* key = static_cast<QKeyEvent*>(event);
+          int code = key->key();
+          form->OnKeyDown(code, key->modifiers());
+          if (code == 0) return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // A key goes to the focused control first and then up to its parents: the preview
+  // takes it at the first of them only.
+  static bool IsFirstReceiver(QObject* object, Form* form) {
+    QWidget* focus = form->focusWidget();
+    return focus ? object == focus : object == form;
+  }
+};
+
+void InstallInputFilter() {
+  static FormInputFilter* filter = nullptr;
+  if (!filter && qApp) {
+    filter = new FormInputFilter;
+    qApp->installEventFilter(filter);
+  }
+}
+
+}  // namespace
+
+Form::Form(std::string name)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      name_(std::move(name)),
+      image_(kWidth, kHeight, QImage::Format_RGB32),
+      canvas_(&image_, [this] { CanvasChanged(); }) {
+  InstallInputFilter();
+  setObjectName(QString::fromStdString(name_));
+  setWindowTitle(QStringLiteral("Marevia"));
+  setFixedSize(kWidth, kHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  image_.fill(colour_);
+}
+
+Form::~Form() {
+  Forget(this);
+  if (mainForm == this) mainForm = nullptr;
+  if (loop_) loop_->exit();
+}
+
+Form* Form::Active() { return active; }
+
+void Form::ShowWindow() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->geometry();
+    move(area.size() == size() ? area.topLeft() : area.center() - rect().center());
+  }
+  painted_ = isVisible() && painted_;
+  show();
+  WaitUntilExposed();
+  Forget(this);
+  shown.push_back(this);
+}
+
+void Form::WaitUntilExposed() {
+  // The window system maps a window in its own time. What the activation draws, and the
+  // busy waits after it, must find the window on screen and painted once, so wait for
+  // that here (bounded).
+  QElapsedTimer waited;
+  waited.start();
+  while (!(windowHandle() && windowHandle()->isExposed() && painted_) && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+void Form::Activate() {
+  if (active == this || terminating) return;
+  active = this;
+  BringToFront();
+  if (OnActivate) OnActivate();
+}
+
+void Form::BringToFront() {
+  // The offscreen platform of the tests has no stacking to change.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  raise();
+  activateWindow();
+}
+
+void Form::Show() {
+  if (terminating) return;
+  ShowWindow();
+  Activate();
+}
+
+void Form::ShowModal() {
+  if (terminating || loop_) return;
+  RunModalOverActiveForm([this] {
+    QEventLoop loop;
+    loop_ = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    ShowWindow();
+    Activate();
+    if (isVisible() && !terminating) loop.exec();
+    loop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    if (isVisible()) hide();
+    Forget(this);
+  });
+}
+
+void Form::Close() {
+  if (!isVisible()) return;
+  Closed();
+  hide();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (isVisible()) Closed();
+  event->accept();
+}
+
+void Form::Closed() {
+  if (OnClose) OnClose();
+  const bool wasActive = active == this;
+  Forget(this);
+  if (loop_) {
+    loop_->exit();
+    return;  // ShowModal activates the form below
+  }
+  if (this == mainForm) {
+    TerminateApplication(0);
+    return;
+  }
+  if (wasActive && !shown.empty()) shown.back()->Activate();
+}
+
+void Form::CanvasChanged() {
+  if (inPaint_ || !isVisible()) return;
+  flushing_ = true;
+  repaint();
+  flushing_ = false;
+}
+
+void Form::RepaintNow() { repaint(); }
+
+void Form::paintEvent(QPaintEvent*) {
+  painted_ = true;
+  if (!flushing_) {
+    image_.fill(colour_);
+    if (OnPaint) {
+      struct InPaint {
+        bool& flag;
+        ~InPaint() { flag = false; }
+      } guard{inPaint_};
+      inPaint_ = true;
+      OnPaint();
+    }
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void RunModalOverActiveForm(const std::function<void()>& body) {
+  Form* below = active;
+  active = nullptr;
+  body();
+  if (below && below->isVisible() && !terminating) below->Activate();
+}
+
+int RunApplication(Form& main) {
+  terminating = false;
+  mainForm = &main;
+  QTimer::singleShot(0, &main, [&main] { main.Show(); });
+  int code = QApplication::exec();
+  mainForm = nullptr;
+  return code;
+}
+
+void TerminateApplication(int code) {
+  terminating = true;
+  QCoreApplication::exit(code);
+}
+
+bool ApplicationTerminating() { return terminating; }
+
+void MoveFormsToScreenOrigin() {
+  QPoint origin;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (dynamic_cast<Form*>(widget)) widget->move(origin);
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app.h"
+#include "core/errors.h"
+#include "platform/canvas.h"
+#include "platform/imagelist.h"
+
+namespace {
+
+// A busy picture, so that an erased figure must restore every pixel exactly.
+QImage Pattern(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (x ^ y) * 5 & 255));
+  return image;
+}
+
+}  // namespace
+
+TEST(Canvas, NotXorFigureDrawnTwiceRestoresThePicture) {
+  TestApp();
+  struct Case {
+    const char* name;
+    int width;
+    BrushStyle brush;
+    std::function<void(Canvas&)> draw;
+  };
+  const Case cases[] = {
+      {"rectangle outline", 1, BrushStyle::Clear, [](Canvas& c) { c.Rectangle(5, 6, 40, 30); }},
+      {"filled rectangle", 1, BrushStyle::Solid, [](Canvas& c) { c.Rectangle(5, 6, 40, 30); }},
+      {"wide rectangle", 3, BrushStyle::Clear, [](Canvas& c) { c.Rectangle(2, 2, 60, 45); }},
+      {"ellipse", 1, BrushStyle::Clear, [](Canvas& c) { c.Ellipse(10, 8, 55, 44); }},
+      {"filled ellipse", 2, BrushStyle::Solid, [](Canvas& c) { c.Ellipse(3, 4, 30, 50); }},
+      {"lines", 1, BrushStyle::Clear, [](Canvas& c) { c.MoveTo(1, 1); c.LineTo(60, 40); c.LineTo(5, 45); }},
+      {"wide line", 3, BrushStyle::Clear, [](Canvas& c) { c.MoveTo(50, 2); c.LineTo(8, 30); }},
+  };
+  for (const Case& k : cases) {
+    const QImage original = Pattern(64, 48);
+    QImage image = original;
+    Canvas canvas(&image);
+    canvas.Pen.Mode = PenMode::NotXor;
+    canvas.Pen.Width = k.width;
+    canvas.Pen.Color = QColor(200, 30, 90);
+    canvas.Brush.Style = k.brush;
+    canvas.Brush.Color = QColor(10, 250, 60);
+    k.draw(canvas);
+    EXPECT_NE(image, original) << k.name << " drew nothing";
+    k.draw(canvas);
+    EXPECT_EQ(image, original) << k.name << " did not restore the picture";
+  }
+}
+
+TEST(Canvas, RectangleCoversX1ToX2MinusOne) {
+  TestApp();
+  QImage image(12, 12, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Canvas canvas(&image);
+  canvas.Pen.Color = Qt::black;
+  canvas.Brush.Color = Qt::red;
+  canvas.Rectangle(2, 3, 7, 9);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      QRgb want = qRgb(255, 255, 255);
+      if (x >= 2 && x <= 6 && y >= 3 && y <= 8)
+        want = (x == 2 || x == 6 || y == 3 || y == 8) ? qRgb(0, 0, 0) : qRgb(255, 0, 0);
+      ASSERT_EQ(image.pixel(x, y), want) << x << "," << y;
+    }
+  }
+  // Without a pen the brush alone covers the same pixels.
+  image.fill(Qt::white);
+  canvas.Pen.Style = PenStyle::Clear;
+  canvas.Rectangle(2, 3, 7, 9);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x)
+      ASSERT_EQ(image.pixel(x, y), (x >= 2 && x <= 6 && y >= 3 && y <= 8) ? qRgb(255, 0, 0) : qRgb(255, 255, 255))
+          << x << "," << y;
+  // An empty rectangle draws nothing.
+  image.fill(Qt::white);
+  canvas.Rectangle(5, 5, 5, 9);
+  EXPECT_EQ(image.pixel(5, 6), qRgb(255, 255, 255));
+}
+
+TEST(Canvas, ShadowTextLiesOnePixelDownAndRight) {
+  TestApp();
+  QImage image(120, 30, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  Canvas canvas(&image);
+  canvas.Font.Name = "ARIAL";
+  canvas.Font.Size = 14;
+  canvas.Font.Bold = true;
+  canvas.Font.Color = Qt::white;
+  canvas.Brush.Color = Qt::blue;  // kept: the shadowed text never fills its cell
+  canvas.ShadowText(4, 4, "IIII", Qt::red);
+  // The lowest row of the text belongs to the shadow alone.
+  int lastRow = -1;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 120; ++x)
+      if (image.pixel(x, y) != qRgb(0, 0, 0)) lastRow = y;
+  ASSERT_GE(lastRow, 0);
+  for (int x = 0; x < 120; ++x) {
+    QRgb p = image.pixel(x, lastRow);
+    ASSERT_GE(qRed(p), qGreen(p)) << x;
+  }
+  EXPECT_EQ(canvas.Brush.Style, BrushStyle::Solid);
+  EXPECT_EQ(canvas.Font.Color, QColor(Qt::white));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_NE(image.pixel(x, y), qRgb(0, 0, 255));
+}
+
+TEST(ImageList, MaskedListsDrawPureWhiteAsTransparent) {
+  TestApp();
+  QImage sheet(9, 4, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  sheet.setPixel(1, 1, qRgb(254, 255, 255));  // near white stays
+  sheet.setPixel(6, 2, qRgb(0, 0, 128));
+  ImageList masked("TestImages", 4, 4, true), opaque("OpaqueImages", 4, 4, false);
+  for (ImageList* list : {&masked, &opaque}) {
+    EXPECT_EQ(list->AddFromSheet(sheet, 0, 0), 0);
+    EXPECT_EQ(list->AddFromSheet(sheet, 5, 0), 1);  // a one-pixel gap between the cells
+  }
+  QImage target(8, 4, QImage::Format_RGB32);
+  target.fill(Qt::green);
+  Canvas canvas(&target);
+  masked.Draw(canvas, 0, 0, 0);
+  masked.Draw(canvas, 4, 0, 1);
+  EXPECT_EQ(target.pixel(0, 0), qRgb(0, 255, 0));
+  EXPECT_EQ(target.pixel(1, 1), qRgb(254, 255, 255));
+  EXPECT_EQ(target.pixel(5, 2), qRgb(0, 0, 128));
+  opaque.Draw(canvas, 0, 0, 0);
+  EXPECT_EQ(target.pixel(0, 0), qRgb(255, 255, 255));
+  try {
+    masked.Draw(canvas, 0, 0, 2);
+    FAIL() << "index 2 of a list of 2 was drawn";
+  } catch (const TableIndexError& e) {
+    EXPECT_NE(std::string(e.what()).find("TestImages"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Canvas, TransparentBitmapsLeaveOutTheirBottomLeftColour) {
+  TestApp();
+  QImage picture(3, 3, QImage::Format_RGB32);
+  picture.fill(qRgb(255, 0, 255));
+  picture.setPixel(1, 1, qRgb(255, 255, 255));
+  QImage target(3, 3, QImage::Format_RGB32);
+  target.fill(Qt::black);
+  Canvas canvas(&target);
+  canvas.DrawTransparent(0, 0, picture);
+  EXPECT_EQ(target.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 255));
+}

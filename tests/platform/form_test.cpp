@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "core/errors.h"
+#include "platform/fatal.h"
+#include "platform/form.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+void Record(const std::string& e) { events.push_back(e); }
+
+struct Hooks {
+  Hooks() {
+    events.clear();
+    InstallMessageBoxHook([](const std::string& text) { Record("box: " + text); });
+  }
+  ~Hooks() { InstallMessageBoxHook(nullptr); }
+};
+
+}  // namespace
+
+TEST(Form, AModalFormInATimerHandlerClosedByAClick) {
+  TestApp();
+  Hooks hooks;
+  Form main("Main"), dialog("Dialog");
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->setGeometry(100, 100, 80, 30);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+    Record("click");
+    dialog.Close();
+  });
+  main.OnActivate = [&] { Record("main activate"); };
+  dialog.OnActivate = [&] {
+    Record("dialog activate");
+    // The player clicks once the dialog is up.
+    QTimer::singleShot(20, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+  };
+  dialog.OnClose = [&] { Record("dialog close"); };
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, &main, [&] {
+    Record("timer");
+    dialog.ShowModal();
+    Record("modal returned");
+  });
+  main.Show();
+  timer.start();
+  ASSERT_TRUE(RunUntil([] { return !events.empty() && events.back() == "modal returned"; }));
+  const std::vector<std::string> want = {"main activate", "timer",         "dialog activate", "click",
+                                         "dialog close",  "main activate", "modal returned"};
+  EXPECT_EQ(events, want);
+  EXPECT_EQ(Form::Active(), &main);
+  EXPECT_FALSE(dialog.isVisible());
+  main.Close();
+}
+
+TEST(Form, ActivationRunsAgainWhenAMessageBoxOrNestedModalsClose) {
+  TestApp();
+  Hooks hooks;
+  Form a("A"), b("B"), c("C");
+  a.OnActivate = [&] { Record("A"); };
+  bool cShown = false;
+  b.OnActivate = [&] {
+    Record("B");
+    if (cShown) {
+      b.Close();
+      return;
+    }
+    cShown = true;
+    c.ShowModal();
+  };
+  bool boxShown = false;
+  c.OnActivate = [&] {
+    Record("C");
+    if (boxShown) {
+      c.Close();
+      return;
+    }
+    boxShown = true;
+    ShowMessage("hello\rworld");
+  };
+  a.Show();
+  b.ShowModal();
+  // C's box closes: C again, which closes C; B again, which closes B; A again.
+  const std::vector<std::string> want = {"A", "B", "C", "box: hello\rworld", "C", "B", "A"};
+  EXPECT_EQ(events, want);
+  a.Close();
+}
+
+TEST(Form, ADisabledFormTakesNoInputAndKeyPreviewSeesKeysFirst) {
+  TestApp();
+  Hooks hooks;
+  Form form("Keys");
+  auto* button = new QPushButton(QStringLiteral("B"), &form);
+  button->setGeometry(10, 10, 50, 20);
+  QObject::connect(button, &QPushButton::clicked, &form, [] { Record("click"); });
+  form.OnKeyDown = [](int& key, Qt::KeyboardModifiers) {
+    Record("key " + std::to_string(key));
+    if (key == Qt::Key_Escape) key = 0;
+  };
+  form.Show();
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);  // a space presses the focused button
+  QTest::keyClick(button, Qt::Key_Escape);
+  form.SetEnabled(false);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::keyClick(button, Qt::Key_A);
+  form.SetEnabled(true);
+  QTest::mouseClick(button, Qt::LeftButton);
+  const std::vector<std::string> want = {"key " + std::to_string(Qt::Key_Space), "click",
+                                         "key " + std::to_string(Qt::Key_Escape), "click"};
+  EXPECT_EQ(events, want);
+  form.Close();
+}
+
+TEST(Form, DrawingOutsidePaintShowsAtOnce) {
+  TestApp();
+  Form form("Draw");
+  int paints = 0;
+  form.OnPaint = [&] {
+    ++paints;
+    form.canvas().Brush.Color = Qt::blue;
+    form.canvas().FillRect(0, 0, 10, 10);
+  };
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.RepaintNow();
+  const int before = paints;
+  form.canvas().Brush.Color = Qt::red;
+  form.canvas().Pen.Style = PenStyle::Clear;
+  form.canvas().Rectangle(100, 100, 140, 120);
+  // No event is processed in between: the screen already shows the change.
+  QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  const QPoint at = form.pos() + QPoint(120, 110);
+  EXPECT_EQ(screen.pixel(at), qRgb(255, 0, 0));
+  EXPECT_EQ(screen.pixel(form.pos() + QPoint(5, 5)), qRgb(0, 0, 255));
+  EXPECT_EQ(paints, before);  // a flush does not run the paint handler
+  form.Close();
+}
+
+namespace {
+int exitCode = -1;
+int guardRuns = 0;
+}  // namespace
+
+TEST(Fatal, AnErrorEscapingAHandlerIsShownAndEndsTheProgram) {
+  TestApp();
+  Hooks hooks;
+  exitCode = -1;
+  guardRuns = 0;
+  SetExitGuard([] { ++guardRuns; });
+  InstallFatalExitHook([](int code) { exitCode = code; });
+  Form form("Faulty");
+  QTimer::singleShot(0, &form, [] { FailTableIndex("OBJ", 70000, 60001, 60400); });
+  form.Show();
+  ASSERT_TRUE(RunUntil([] { return exitCode != -1; }));
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(guardRuns, 1);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find("OBJ"), std::string::npos) << events[0];
+  EXPECT_NE(events[0].find("70000"), std::string::npos) << events[0];
+  // A second way out does not run the guard again.
+  RunExitGuard();
+  EXPECT_EQ(guardRuns, 1);
+  InstallFatalExitHook(nullptr);
+  SetExitGuard(nullptr);
+  form.Close();
+}

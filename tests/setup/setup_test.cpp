@@ -1,0 +1,180 @@
+#include "fixture.h"
+#include "invariants.h"
+#include "state/aistate.h"
+#include <set>
+
+#include "state/forces.h"
+#include "state/mapfile.h"
+#include "state/setup.h"
+#include "state/units.h"
+
+namespace {
+
+// The fixture's scenario: code 50 on map 1, USA against Japan, a conquest, fixed
+// placements heading south, escorts sent out, one artillery piece per computer port.
+void FixtureScenario() {
+  PlayerSide = 1;
+  EnemySide = 4;
+  MapNumber = 1;
+  CurrentScenario.Code = 50;
+  CurrentScenario.MapNumber = 1;
+  CurrentScenario.TextureRow = 7;
+  Objectives[1].Kind = 1;
+  CurrentScenario.FixedPlacements[1] = {43, 10, 3};
+  CurrentScenario.FixedPlacements[2] = {53, 12, 4};
+  CurrentScenario.FixedPlacements[3] = {43, 10, 3};  // taken by the first: one column east
+  CurrentScenario.FixedPlacements[4] = {46, 5, 5};   // no such unit: skipped
+  CurrentScenario.FixedHeading = 2;
+  CurrentScenario.AiClassSelector1 = 120;  // types 20..29
+  CurrentScenario.SpecialShipType1 = 43;
+  CurrentScenario.SpecialShipName1 = "USS FIRST";
+  CurrentScenario.SpecialShipType2 = 153;
+  CurrentScenario.SpecialShipName2 = "TONE";
+  CurrentScenario.EnemyPortBonus = 100;
+  CurrentScenario.EnemyPortBonusVariety = 3;
+}
+
+u8 textureRowLoaded = 0;
+
+}  // namespace
+
+using MissionSetUp = GameStateTest;
+
+TEST_F(MissionSetUp, FixtureMapIsSetUpCellByCell) {
+  FixtureScenario();
+  MissionOutcome = 3;  // the grade of a previous mission
+  LoadTextureRowHook = [](u8 row) { textureRowLoaded = row; };
+  SetUpMission();
+  SpawnPortArtillery(CurrentScenario.EnemyPortBonus, CurrentScenario.EnemyPortBonusVariety);
+  LoadTextureRowHook = nullptr;
+
+  EXPECT_EQ(MissionOutcome, 0);
+  EXPECT_EQ(textureRowLoaded, 7);
+  EXPECT_EQ(GNOBROD, 4);
+  EXPECT_EQ(AiGroupCount, 4);
+
+  // Fixed placements: heading south, sterns north of their bows.
+  EXPECT_EQ(GM(10, 3), 60001);
+  EXPECT_EQ(GM(11, 3), 60002);
+  EXPECT_EQ(GM(12, 4), 60003);
+  EXPECT_EQ(GM(12, 3), 60103);
+  EXPECT_EQ(OBJ[60003].Heading, 2);
+  // The home area they left is sea again.
+  for (i32 x = 2; x <= 3; ++x)
+    for (i32 y = 2; y <= 4; ++y) EXPECT_EQ(GM(x, y), 0) << x << "," << y;
+
+  // The player's aircraft on the one land cell near its port (port 2).
+  EXPECT_EQ(GM(3, 15), 60004);
+  EXPECT_EQ(OBJ[60004].ZONA, 2);
+  EXPECT_EQ(OBJ[60004].Heading, 6);
+
+  // Escort group 1 went to zone 5, within reach of its centre (8, 11), south-facing.
+  for (u16 id : {60201, 60202, 60203}) {
+    EXPECT_EQ(OBJ[id].ZONA, 5) << id;
+    EXPECT_EQ(OBJ[id].STANJE, AiStateReplan) << id;
+    EXPECT_LE(std::abs(OBJ[id].X - 8), 4) << id;
+    EXPECT_LE(std::abs(OBJ[id].Y - 11), 4) << id;
+  }
+  EXPECT_EQ(AiGroups[1].Zone, 5);
+  // The cruiser group garrisons the port zone: first free cell of its walk, going to port.
+  EXPECT_EQ(GM(15, 9), 60204);
+  EXPECT_EQ(GM(15, 8), 60304);
+  EXPECT_EQ(OBJ[60204].STANJE, AiStateToPort);
+  EXPECT_EQ(OBJ[60204].ZONA, 6);
+  EXPECT_EQ(AiGroups[2].Zone, 6);
+  // The submarine stays in the home area (heading west: columns 21 and 22 of row 3, the
+  // cruiser having taken row 4).
+  EXPECT_EQ(OBJ[60206].STANJE, AiStateNone);
+  EXPECT_EQ(OBJ[60206].X, 22);
+  EXPECT_EQ(OBJ[60206].Y, 3);
+  EXPECT_EQ(OBJ[60206].Heading, 4);
+  // The aircraft and the artillery share the two land cells by the computer's port.
+  const std::set<MapCell> byPort = {GM(20, 13), GM(20, 14)};
+  EXPECT_TRUE(byPort.count(60205));
+  EXPECT_EQ(EnemyShipCount, 7);
+  EXPECT_TRUE(byPort.count(60207));
+  EXPECT_TRUE(OBJ[60207].TIP == 100 || OBJ[60207].TIP == 103 || OBJ[60207].TIP == 106);
+  EXPECT_TRUE(OBJ[60207].IME.empty());
+
+  EXPECT_EQ(OBJ[60001].IME.str(), "USS FIRST");
+  EXPECT_EQ(OBJ[60204].IME.str(), "TONE");
+  EXPECT_TRUE(SetUpNotes.empty()) << SetUpNotes[0];
+
+  const auto faults = SetUpInvariantFaults();
+  EXPECT_TRUE(faults.empty()) << faults[0];
+}
+
+TEST_F(MissionSetUp, SelectorsZeroKeepGroupsHomeAndNoPortLeavesAircraftOut) {
+  FixtureScenario();
+  CurrentScenario.AiClassSelector1 = 0;
+  Objectives[1].Kind = 3;  // no garrisons either
+  SetUpMission();
+  for (u16 id : {60201, 60202, 60203, 60204}) EXPECT_EQ(OBJ[id].STANJE, AiStateNone) << id;
+  EXPECT_TRUE(SetUpInvariantFaults().empty());
+
+  // Ports whose surroundings hold no free land: aircraft are left out and it is said.
+  SetUp();
+  FixtureScenario();
+  clock_.SetStep(0);
+  SetUpMission();
+  ClearMap();  // keep the units, lose the land: re-run only the aircraft step
+  ASSERT_TRUE(LoadMapFile(1).Ok);
+  for (i32 x = 1; x <= MapWidth; ++x)
+    for (i32 y = 1; y <= MapHeight; ++y)
+      if (GM(x, y) >= 37000 && GM(x, y) < 60000) GM(x, y) = 0;
+  ClearSetUpNotes();
+  OBJ[60004].X = OBJ[60205].X = 0;
+  PlaceStartingAircraft();
+  EXPECT_EQ(OBJ[60004].Active, 0);
+  EXPECT_EQ(OBJ[60205].Active, 0);
+  EXPECT_EQ(SetUpNotes.size(), 2u);
+  SpawnPortArtillery(300, 3);  // no land either: every piece is dropped
+  EXPECT_EQ(EnemyShipCount, 6);
+}
+
+TEST_F(MissionSetUp, DistributionFillsLargeZonesEvenly) {
+  // Six candidate groups, three large zones and a port zone: two groups per large zone.
+  OpenSea();
+  MapWidth = MapHeight = 60;
+  EnemySide = 4;
+  ZoneCount = 4;
+  const u8 corners[4][3] = {{10, 5, 5}, {10, 25, 5}, {10, 45, 5}, {6, 45, 30}};
+  for (int z = 0; z < 4; ++z) {
+    AiZones[5 + z].Size = corners[z][0];
+    AiZones[5 + z].X0 = corners[z][1];
+    AiZones[5 + z].Y0 = corners[z][2];
+  }
+  HomeArea(2, 4, 5, 40, 0);
+  for (u8 g = 1; g <= 6; ++g) {
+    ASSERT_TRUE(CreateUnit(static_cast<u16>(60200 + g), 43, g));
+    AiGroups[g].Ships[1] = static_cast<u16>(60200 + g);
+    AiGroups[g].ShipCount = 1;
+    AiGroups[g].Zone = 2;
+  }
+  AiGroupCount = 6;
+  EnemyShipCount = 6;
+  CurrentScenario.AiClassSelector1 = 210;
+  clock_.SetStep(0);  // the draws must end on a frozen clock too
+  DistributeAiGroups();
+  int perZone[27] = {};
+  for (u8 g = 1; g <= 6; ++g) perZone[AiGroups[g].Zone]++;
+  EXPECT_EQ(perZone[5], 2);
+  EXPECT_EQ(perZone[6], 2);
+  EXPECT_EQ(perZone[7], 2);
+  EXPECT_EQ(perZone[8], 0);
+}
+
+TEST_F(MissionSetUp, PortArtilleryKeepsToTheComputersSlots) {
+  OpenSea();
+  Ports[0].X = 1;
+  Ports[1] = {10, 10, 2, 2, 0, 1, 0};
+  for (i32 x = 7; x <= 13; ++x)
+    for (i32 y = 7; y <= 13; ++y)
+      if (x != 10 || y != 10) GM(x, y) = 37000;
+  EnemyShipCount = 98;
+  SpawnPortArtillery(500, 1);
+  EXPECT_EQ(EnemyShipCount, 100);
+  EXPECT_EQ(OBJ[60299].TIP, 100);
+  EXPECT_EQ(OBJ[60300].TIP, 100);
+  EXPECT_EQ(SetUpNotes.size(), 1u);
+}

@@ -1,0 +1,407 @@
+// The pictures of the forms: menu, fleet pages, HQ, panels, messages, ends of missions,
+// portraits and the mission pictures.
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "art.h"
+#include "scene.h"
+
+namespace art {
+
+std::vector<SceneShip> Fleet(Rng& rng, int count, bool computer, bool facingLeft, double xFrom, double xTo,
+                             bool carriers, bool planes) {
+  static const int warships[] = {63, 60, 66, 56, 53, 50, 43, 46, 20, 30, 40};
+  static const int flattops[] = {73, 70, 76, 71};
+  static const int aircraft[] = {80, 83, 86, 88};
+  std::vector<SceneShip> out;
+  for (int i = 0; i < count; ++i) {
+    SceneShip s;
+    const int type = carriers && i % 3 == 0 ? flattops[rng.Int(0, 3)] : warships[rng.Int(0, 10)];
+    s.look = TypeLook(type);
+    s.x = xFrom + (xTo - xFrom) * (count == 1 ? 0.5 : static_cast<double>(i) / (count - 1)) + rng.Range(-0.04, 0.04);
+    s.depth = rng.Range(0.05, 0.7);
+    s.computer = computer;
+    s.facingLeft = facingLeft;
+    out.push_back(s);
+  }
+  if (planes)
+    for (int i = 0; i < rng.Int(2, 5); ++i) {
+      SceneShip s;
+      s.look = TypeLook(aircraft[rng.Int(0, 3)]);
+      s.x = rng.Range(xFrom, xTo);
+      s.depth = rng.Range(0.2, 0.8);
+      s.altitude = rng.Range(0.08, 0.3);
+      s.computer = computer;
+      s.facingLeft = facingLeft;
+      out.push_back(s);
+    }
+  return out;
+}
+
+namespace {
+
+const fs::path kMeni = fs::path("BMP") / "MENI";
+
+QImage Panel(int w, int h, QColor base, QColor line, int seed) {
+  Rng rng(seed);
+  QImage img = NewOpaque(w, h, base);
+  QPainter p(&img);
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, base.lighter(130));
+  g.setColorAt(1, base.darker(130));
+  p.fillRect(0, 0, w, h, g);
+  p.setPen(QPen(line, 1));
+  for (int x = 8; x < w; x += 16) p.drawLine(x, 0, x, h);
+  for (int y = 8; y < h; y += 16) p.drawLine(0, y, w, y);
+  p.setPen(QPen(base.lighter(170), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(1, 1, w - 3, h - 3);
+  p.end();
+  Grain(img, rng, 3);
+  return img;
+}
+
+// Steel plate with rivets: the ground of the menus and lists.
+QImage Plate(int w, int h, int seed, QColor tone = QColor(84, 92, 104)) {
+  Rng rng(seed);
+  QImage img = NewOpaque(w, h, tone);
+  QPainter p(&img);
+  Antialias(p);
+  for (int y = 0; y < h; y += 120)
+    for (int x = 0; x < w; x += 200) {
+      const QRect r(x + 2, y + 2, 196, 116);
+      QLinearGradient g(r.topLeft(), r.bottomRight());
+      g.setColorAt(0, tone.lighter(118));
+      g.setColorAt(1, tone.darker(118));
+      p.fillRect(r, g);
+      p.setPen(Qt::NoPen);
+      p.setBrush(tone.darker(150));
+      for (int k = 0; k < 6; ++k) {
+        p.drawEllipse(QPointF(r.left() + 8 + k * 36, r.top() + 6), 2, 2);
+        p.drawEllipse(QPointF(r.left() + 8 + k * 36, r.bottom() - 6), 2, 2);
+      }
+    }
+  p.end();
+  Grain(img, rng, 5);
+  return img;
+}
+
+void Vignette(QImage& img) {
+  QPainter p(&img);
+  QRadialGradient g(QPointF(img.width() / 2.0, img.height() / 2.0), img.width() * 0.75);
+  g.setColorAt(0.6, QColor(0, 0, 0, 0));
+  g.setColorAt(1.0, QColor(0, 0, 0, 150));
+  p.fillRect(img.rect(), g);
+}
+
+void FlagCorner(QImage& img, int side, QRectF where) {
+  QPainter p(&img);
+  p.setPen(QPen(QColor(20, 20, 20), 2));
+  p.drawLine(where.topLeft(), where.topLeft() + QPointF(0, where.height() * 2.2));
+  DrawFlag(p, where, side);
+}
+
+QImage Scene800(uint32_t seed, Time t, Waters w, int land, bool carriers, bool battle, int playerShips,
+                int computerShips, bool planes) {
+  Rng rng(seed);
+  SceneSpec spec;
+  spec.seed = seed;
+  spec.time = t;
+  spec.waters = w;
+  spec.land = land;
+  spec.horizon = rng.Range(0.45, 0.6);
+  spec.ships = Fleet(rng, playerShips, false, false, 0.12, 0.55, carriers, planes);
+  const auto enemy = Fleet(rng, computerShips, true, true, 0.6, 0.92, carriers, planes && battle);
+  spec.ships.insert(spec.ships.end(), enemy.begin(), enemy.end());
+  if (battle) {
+    spec.splashes = rng.Int(3, 8);
+    for (auto& s : spec.ships) {
+      s.firing = rng.Unit() < 0.35;
+      s.burning = s.computer && rng.Unit() < 0.3;
+    }
+  }
+  return PaintScene(800, 600, spec);
+}
+
+Waters NationWaters(int side) {
+  switch (side) {
+    case 2: return Waters::Northern;
+    case 3: return Waters::Northern;
+    case 4: return Waters::Open;
+    default: return Waters::Tropical;
+  }
+}
+
+void FleetPages(const fs::path& game) {
+  const char* names[4] = {"GOTOVUSA.BMP", "GOTOVSCHAR.BMP", "GOTOVENG.BMP", "GOTOVJAPAN.BMP"};
+  for (int side = 1; side <= 4; ++side) {
+    QImage img = Scene800(400 + side, side == 4 ? Time::Dawn : Time::Day, NationWaters(side), side == 4 ? 2 : 1,
+                          side != 2, false, 7, 0, side != 2);
+    FlagCorner(img, side, QRectF(14, 30, 52, 33));
+    Vignette(img);
+    WriteBmp(img, game / kMeni / names[side - 1]);
+  }
+  // The losses page: the wreckage of the day in a grey sea.
+  SceneSpec spec;
+  spec.seed = 420;
+  spec.time = Time::Storm;
+  spec.waters = Waters::Northern;
+  Rng rng(420);
+  spec.ships = Fleet(rng, 4, false, false, 0.2, 0.8, false, false);
+  for (auto& s : spec.ships) s.burning = true;
+  QImage lex = PaintScene(800, 600, spec);
+  Vignette(lex);
+  WriteBmp(lex, game / kMeni / "LEX.BMP");
+}
+
+// A chart table seen from above: the headquarters.
+QImage Headquarters() {
+  Rng rng(31);
+  QImage img = NewOpaque(800, 600, QColor(70, 44, 26));
+  QPainter p(&img);
+  Antialias(p);
+  for (int y = 0; y < 600; y += 3) {
+    p.setPen(QColor(78 + rng.Int(-8, 8), 48 + rng.Int(-5, 5), 28));
+    p.drawLine(0, y, 800, y + rng.Int(-2, 2));
+  }
+  const QRectF chart(120, 60, 560, 440);
+  p.setPen(QPen(QColor(90, 80, 60), 2));
+  p.setBrush(QColor(214, 206, 176));
+  p.drawRect(chart);
+  p.setPen(QPen(QColor(160, 180, 190), 1));
+  for (double x = chart.left() + 20; x < chart.right(); x += 40) p.drawLine(QPointF(x, chart.top()), QPointF(x, chart.bottom()));
+  for (double y = chart.top() + 20; y < chart.bottom(); y += 40) p.drawLine(QPointF(chart.left(), y), QPointF(chart.right(), y));
+  p.setPen(QPen(QColor(120, 110, 80), 1.5));
+  p.setBrush(QColor(196, 180, 130));
+  for (int i = 0; i < 5; ++i) {
+    QPainterPath island;
+    const QPointF c(rng.Range(180, 620), rng.Range(110, 450));
+    for (int k = 0; k <= 10; ++k) {
+      const double a = k * M_PI / 5, r = rng.Range(14, 40);
+      const QPointF pt = c + QPointF(r * std::cos(a), r * 0.7 * std::sin(a));
+      if (k == 0) island.moveTo(pt); else island.lineTo(pt);
+    }
+    p.drawPath(island);
+  }
+  // Markers of the forces on the chart, and the dividers.
+  for (int i = 0; i < 12; ++i) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(i % 2 ? QColor(30, 50, 150) : QColor(170, 30, 30));
+    p.drawRect(QRectF(rng.Range(150, 640), rng.Range(90, 470), 14, 6));
+  }
+  p.setPen(QPen(QColor(60, 60, 60), 3));
+  p.drawLine(QPointF(560, 420), QPointF(610, 300));
+  p.drawLine(QPointF(560, 420), QPointF(650, 340));
+  DrawEmblem(p, QRectF(20, 500, 130, 90));
+  p.end();
+  Vignette(img);
+  return img;
+}
+
+QImage MessagePicture(int kind, uint32_t seed) {
+  Rng rng(seed);
+  SceneSpec spec;
+  spec.seed = seed;
+  spec.horizon = 0.55;
+  switch (kind) {
+    case 0:  // aircraft overhead
+      spec.ships = Fleet(rng, 1, false, false, 0.4, 0.4, true, true);
+      break;
+    case 1:  // a port falls to the enemy
+      spec.time = Time::Dusk;
+      spec.land = 2;
+      spec.ships = Fleet(rng, 2, true, true, 0.3, 0.7, false, false);
+      for (auto& s : spec.ships) s.firing = true;
+      break;
+    case 2:  // a port taken
+      spec.land = 2;
+      spec.waters = Waters::Tropical;
+      spec.ships = Fleet(rng, 2, false, false, 0.3, 0.7, false, false);
+      break;
+    default:  // a signal at sea
+      spec.time = Time::Dawn;
+      spec.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
+      break;
+  }
+  QImage img = PaintScene(346, 240, spec);
+  if (kind == 1 || kind == 2) {
+    QPainter p(&img);
+    DrawFlag(p, QRectF(290, 10, 46, 29), kind == 1 ? 2 : 1);
+  }
+  return img;
+}
+
+QImage Portrait(int level) {
+  // A head and shoulders in uniform; the sleeve rings and cap badge grow with the level.
+  QImage img = NewOpaque(76, 93, QColor(120, 130, 150));
+  QPainter p(&img);
+  Antialias(p);
+  QLinearGradient g(0, 0, 0, 93);
+  g.setColorAt(0, QColor(150, 170, 196));
+  g.setColorAt(1, QColor(70, 80, 100));
+  p.fillRect(img.rect(), g);
+  p.setPen(QPen(QColor(20, 24, 40), 1));
+  p.setBrush(QColor(22, 30, 64));
+  p.drawRoundedRect(QRectF(6, 62, 64, 40), 18, 18);
+  p.setBrush(QColor(240, 240, 236));
+  p.drawPolygon(QPolygonF({{30, 62}, {46, 62}, {38, 78}}));
+  p.setBrush(QColor(222, 184, 150));
+  p.drawRect(QRectF(32, 50, 12, 14));
+  p.drawEllipse(QRectF(24, 22, 28, 34));
+  p.setBrush(QColor(40, 30, 20));
+  p.drawEllipse(QPointF(33, 37), 1.6, 1.6);
+  p.drawEllipse(QPointF(43, 37), 1.6, 1.6);
+  p.setPen(QPen(QColor(120, 70, 60), 1.2));
+  p.drawLine(QPointF(34, 47), QPointF(42, 47));
+  if (level == 2) {
+    p.setPen(QPen(QColor(200, 200, 200), 2));
+    p.drawLine(QPointF(28, 44), QPointF(30, 52));
+    p.drawLine(QPointF(48, 44), QPointF(46, 52));
+  }
+  p.setPen(QPen(QColor(10, 10, 20), 1));
+  p.setBrush(level == 0 ? QColor(240, 240, 236) : QColor(22, 30, 64));
+  p.drawRoundedRect(QRectF(20, 16, 36, 10), 4, 4);
+  p.setBrush(QColor(20, 20, 24));
+  p.drawRect(QRectF(22, 24, 32, 4));
+  p.setBrush(QColor(226, 184, 60));
+  p.drawEllipse(QPointF(38, 21), 2.5 + level, 2.5 + level * 0.5);
+  for (int k = 0; k <= level; ++k) p.fillRect(QRectF(10, 86 - k * 4, 16, 2), QColor(226, 184, 60));
+  p.end();
+  return img;
+}
+
+std::map<int, std::string> ReadWaters(const fs::path& file) {
+  std::map<int, std::string> out;
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("row", 0) == 0) continue;
+    std::istringstream f(line);
+    int row = 0, code = 0, map = 0, tex = 0;
+    std::string waters;
+    if (!(f >> row >> code >> map >> tex)) throw std::runtime_error(file.string() + ": bad line: " + line);
+    std::getline(f >> std::ws, waters);
+    out[code] = waters;
+  }
+  return out;
+}
+
+Waters Classify(const std::string& waters) {
+  for (const char* w : {"Channel", "Dover", "Normandy"})
+    if (waters.find(w) != std::string::npos) return Waters::Northern;
+  for (const char* w : {"Italy", "Messina", "Adriatic", "Tyrrhenian"})
+    if (waters.find(w) != std::string::npos) return Waters::Mediterranean;
+  if (waters.empty() || waters.find("invented") != std::string::npos) return Waters::Open;
+  return Waters::Tropical;
+}
+
+// Every mission picture its own scene: the letter gives the side and its seas, the number
+// the time of day and the kind of fight; death-match pictures show their scenario's waters.
+QImage MissionPicture(const std::string& name, const std::map<int, std::string>& waters) {
+  const char letter = static_cast<char>(std::toupper(name[0]));
+  const int number = std::stoi(name.substr(1));
+  uint32_t seed = 7;
+  for (char c : name) seed = seed * 131 + static_cast<unsigned char>(c);
+  Rng rng(seed);
+  Waters w = Waters::Open;
+  switch (letter) {
+    case 'U': w = Waters::Tropical; break;
+    case 'J': w = number % 2 ? Waters::Tropical : Waters::Open; break;
+    case 'G': w = Waters::Northern; break;
+    case 'E': w = number % 3 == 0 ? Waters::Mediterranean : Waters::Northern; break;
+    default: {
+      auto it = waters.find(number);
+      w = Classify(it == waters.end() ? "" : it->second);
+    }
+  }
+  const Time times[5] = {Time::Day, Time::Dawn, Time::Dusk, Time::Night, Time::Storm};
+  const Time t = times[rng.Int(0, w == Waters::Northern ? 4 : 3)];
+  const bool carriers = letter == 'U' || letter == 'J' || (letter == 'X' && w == Waters::Tropical);
+  const bool battle = rng.Unit() < 0.6;
+  QImage img = Scene800(seed, t, w, rng.Int(0, 3), carriers, battle, rng.Int(2, 6), rng.Int(1, 5), carriers || rng.Unit() < 0.3);
+  Vignette(img);
+  return img.copy(0, 0, 800, 595);
+}
+
+}  // namespace
+
+void MakeMenuPictures(const Shared& s) {
+  const fs::path meni = s.game / kMeni;
+  // The menu: a fleet under way by day, the right side open for the emblem and title.
+  {
+    Rng rng(5);
+    SceneSpec spec;
+    spec.seed = 5;
+    spec.horizon = 0.5;
+    spec.land = 1;
+    spec.ships = Fleet(rng, 6, false, false, 0.06, 0.6, true, true);
+    QImage img = PaintScene(800, 600, spec);
+    Vignette(img);
+    WriteBmp(img, meni / "uvod.bmp");
+  }
+  WriteBmp(Plate(800, 600, 11), meni / "TIRP.BMP");
+  WriteBmp(Plate(798, 232, 12, QColor(70, 78, 92)), meni / "KRATKITIRP.BMP");
+  WriteBmp(Panel(205, 290, QColor(18, 30, 80), QColor(28, 44, 104), 13), meni / "maska.BMP");
+  WriteBmp(Panel(205, 290, QColor(80, 22, 22), QColor(104, 32, 32), 14), meni / "maska2.BMP");
+  {
+    QImage strip = NewOpaque(200, 39, QColor(18, 30, 80));
+    QPainter p(&strip);
+    QLinearGradient g(0, 0, 0, 39);
+    g.setColorAt(0, QColor(120, 150, 190));
+    g.setColorAt(0.6, QColor(180, 200, 220));
+    g.setColorAt(0.61, QColor(30, 70, 120));
+    g.setColorAt(1, QColor(16, 40, 80));
+    p.fillRect(strip.rect(), g);
+    DrawSideUnit(p, QRectF(30, 8, 140, 17), TypeLook(56), PlayerPalette());
+    p.end();
+    WriteBmp(strip, meni / "MALIbrod.BMP");
+  }
+  WriteBmp(Headquarters(), meni / "HQ.BMP");
+  FleetPages(s.game);
+  // Carrier, battlecruiser and carrier task force of the tutorial pages and the campaign.
+  WriteBmp(Scene800(501, Time::Day, Waters::Tropical, 1, true, false, 5, 0, true), meni / "GOTOVnos.BMP");
+  WriteBmp(Scene800(502, Time::Storm, Waters::Northern, 0, false, false, 3, 0, false), meni / "GOTOVHOOD.BMP");
+  WriteBmp(Scene800(503, Time::Dawn, Waters::Tropical, 2, true, false, 4, 0, true), meni / "GOTOVSARA.BMP");
+  const char* wins[4] = {"POBusa.BMP", "POBnem.BMP", "POBeng.BMP", "POBjap.BMP"};
+  for (int side = 1; side <= 4; ++side) {
+    QImage img = Scene800(600 + side, Time::Dawn, NationWaters(side), 1, side != 2, true, 5, 2, side != 2);
+    FlagCorner(img, side, QRectF(360, 40, 80, 50));
+    WriteBmp(img, meni / wins[side - 1]);
+  }
+  {
+    SceneSpec spec;
+    spec.seed = 666;
+    spec.time = Time::Night;
+    Rng rng(666);
+    spec.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
+    for (auto& sh : spec.ships) sh.burning = true;
+    WriteBmp(PaintScene(800, 600, spec), meni / "PORAZ.BMP");
+  }
+  WriteJpeg(MessagePicture(0, 71), meni / "AVIO.JPG");
+  WriteJpeg(MessagePicture(1, 72), meni / "LUKAPC.JPG");
+  WriteJpeg(MessagePicture(2, 73), meni / "LUKA.JPG");
+  WriteJpeg(MessagePicture(3, 74), meni / "PORUKA.JPG");
+  const fs::path one = s.game / "BMP" / "1";
+  WriteJpeg(Portrait(0), one / "CADET.JPG");
+  WriteJpeg(Portrait(1), one / "CAPTAIN.JPG");
+  WriteJpeg(Portrait(2), one / "ADMIRAL.JPG");
+}
+
+void MakeMissionPictures(const Shared& s) {
+  static const char* names[] = {
+      "E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E110", "E111", "E112",
+      "G101", "G102", "G103", "G104", "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112",
+      "G113", "G114", "G115", "G116", "J101", "J103", "J105", "J106", "J108", "J109", "J112", "J113",
+      "U100", "U101", "U102", "U103", "U105", "U106", "U108", "U110", "U111", "U112", "U113", "U116",
+      "U117", "U118", "U119", "U120", "U121", "U122", "U123", "U124", "X102", "X117", "X122", "X127",
+      "X132", "X17",  "X22",  "X27",  "X32",  "X37",  "X44",  "X46",  "X48",  "X52",  "X54",  "X56",
+      "X58",  "X62",  "X67",  "X72",  "X77",  "X87",  "X92",  "X97",  "x42"};
+  const auto waters = ReadWaters(s.tables / "scenario_waters.tsv");
+  for (const char* name : names) WriteJpeg(MissionPicture(name, waters), s.game / "BMP" / "1" / (std::string(name) + ".JPG"), 88);
+}
+
+}  // namespace art

@@ -1,0 +1,36 @@
+#pragma once
+// Painted sea scenes.
+#include <vector>
+
+#include "art.h"
+
+namespace art {
+
+enum class Time { Day, Dawn, Dusk, Night, Storm };
+enum class Waters { Open, Tropical, Northern, Mediterranean };
+
+struct SceneShip {
+  Look look;
+  double x = 0.5;        // centre, as a fraction of the width
+  double depth = 0.5;    // 0 on the horizon, 1 in the foreground
+  double altitude = 0.2; // aircraft: height as a fraction of the picture
+  bool computer = false, facingLeft = false, burning = false, firing = false;
+};
+
+struct SceneSpec {
+  uint32_t seed = 1;
+  Time time = Time::Day;
+  Waters waters = Waters::Open;
+  double horizon = 0.55;
+  int land = 0;
+  int splashes = 0;
+  std::vector<SceneShip> ships;
+};
+
+QImage PaintScene(int w, int h, const SceneSpec& spec);
+
+// A plausible force for a scene: ships and aircraft picked by the seed.
+std::vector<SceneShip> Fleet(Rng& rng, int count, bool computer, bool facingLeft, double xFrom, double xTo,
+                             bool carriers, bool planes);
+
+}  // namespace art
