@@ -3,10 +3,8 @@
 #include "core/paths.h"
 #include "platform/displaymode.h"
 #include "state/gamestate.h"
+#include "state/scenario.h"
 #include "state/unittypes.h"
-
-// The scenario-file builder's hook (state): rebuilds the scenario file only while GFINALE is 0.
-void InitScenarioDatabase();
 
 namespace {
 volatile bool restorePending = false;

@@ -134,11 +134,11 @@ bool ReadZone(TextReader& in) {
   zone.Side = static_cast<u8>(Within(in, v[9], 0, 4, "zone side"));
   zone.Port = static_cast<u8>(Within(in, v[10], 0, Ports[0].X, "zone port (ports on this map)"));
   if (number >= 5 && zone.Size > 0) {
+    // Room for its sectors: two strips per 6 cells, and six diagonals without a port.
+    Within(in, zone.Size, 0, zone.Port != 0 ? 95 : 77, "zone size");
     // A playable zone is cut into lanes cell by cell: it must lie on the grid.
     Within(in, zone.X0, 1, 101 - zone.Size, "zone column");
     Within(in, zone.Y0, 1, 101 - zone.Size, "zone row");
-    // Room for its sectors: two strips per 6 cells, and six diagonals without a port.
-    Within(in, zone.Size, 0, zone.Port != 0 ? 95 : 77, "zone size");
     if (zone.Size == 6 && zone.Port == 0) in.Fail("port zone " + std::to_string(number) + " names no port");
   }
   in.SkipRestOfLine();

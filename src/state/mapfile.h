@@ -26,4 +26,4 @@ std::string MapFilePath(u16 n);
 // which decide whether major ports stay major. On a failure what was read before the bad
 // line stays as read, and the result says what failed: the caller must not go on as if the
 // map were there.
-MapLoadResult LoadMapFile(u16 n);
+[[nodiscard]] MapLoadResult LoadMapFile(u16 n);

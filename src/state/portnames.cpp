@@ -1,5 +1,6 @@
 #include "state/portnames.h"
 
+#include "core/errors.h"
 #include "state/gamestate.h"
 #include "state/scenario.h"
 
@@ -37,6 +38,8 @@ PString<12> PortNameFromTable(u8 port) {
 }
 
 std::string PortDisplayName(u8 port) {
+  // Element 0 of the port table holds the count, not a port.
+  if (port < 1) FailTableIndex("Ports", port, 1, 25);
   const PortRecord& p = Ports[port];
   std::string name = p.PortClass == 1 ? "Major Port " : "Port ";
   const PString<12> place = port <= TextureTileCount / 2 ? PortNameFromTable(port) : PString<12>{};

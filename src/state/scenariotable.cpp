@@ -72,7 +72,10 @@ class Row {
   }
 
   // Objective block 1. Thresholds are MAJOR VICTORY, VICTORY, MINOR VICTORY.
-  Row& Conquer(u8 major, u8 victory, u8 minor) { return Goal(1, major, victory, minor, 0, 0, 0, 0); }
+  // A conquest counts no units; the count byte is kept where the scenario gives one.
+  Row& Conquer(u8 major, u8 victory, u8 minor, u8 count = 0) {
+    return Goal(1, major, victory, minor, 0, count, 0, 0);
+  }
   Row& Defend(u8 major, u8 victory, u8 minor, u8 turns) { return Goal(2, major, victory, minor, 0, 0, 0, turns); }
   Row& Eliminate(u8 major, u8 victory, u8 minor, u8 type, u8 count) {
     return Goal(3, major, victory, minor, type, count, 0, 0);
@@ -142,7 +145,7 @@ void FillMissions() {
       .Specials(56, "HMAS PERTH", 53, "HMAS HOBART").Selectors(110, 170)
       .Fixed(0, {{56, 7, 18}, {53, 6, 17}});
   Play(4, 37, kMission, "HAWAII ATTACK", 4, 1, 520, 11)
-      .Points(550).Artillery(100, 1).PortAttacks(2).Conquer(21, 24, 27).Selectors(110, 0)
+      .Points(550).Artillery(100, 1).PortAttacks(2).Conquer(21, 24, 27, 1).Selectors(110, 0)
       .Fixed(0, {{16, 18, 2}, {13, 25, 34}});
   Play(5, 22, kMission, "IMPERIAL OCEAN", 4, 1, 501, 13)
       .Points(700).Artillery(100, 2).Eliminate(14, 18, 24, 73, 3).Selectors(170, 150);
@@ -176,7 +179,7 @@ void FillMissions() {
       .Points(1500).Artillery(300, 3).Conquer(24, 28, 32).Selectors(160, 170).Specials(166, "YAMATO");
   Play(19, 77, kMission, "HMAS PERTH", 3, 4, 551, 8)
       .Points(300).Artillery(100, 1).Eliminate(10, 14, 18, 3, 5).Selectors(140, 0)
-      .Specials(50, "HMAS PERTH", 56, "HMS EXETER");
+      .Specials(50, "HMAS PERTH", 56, "HMS EXETER").Fixed(6, {{50, 40, 60}, {56, 42, 61}});
   Play(20, 102, kMission, "ROAD TO OKINAWA", 1, 4, 561, 17)
       .Points(1100).Artillery(200, 2).Conquer(20, 24, 28).Selectors(140, 110);
   Play(21, 147, kMission, "CHANNEL DASH", 2, 3, 303, 7)
@@ -191,7 +194,7 @@ void FillMissions() {
       .Specials(166, "PRINCE OF WALES", 156, "HMS EXETER");
   Play(25, 13, kMission, "SAN BERNARDINO", 1, 4, 60, 10)
       .Points(400).Artillery(100, 1).Eliminate(12, 16, 20, 56, 3).Selectors(160, 150)
-      .Specials(71, "USS GAMBIER BAY", 48, "USS JOHNSTON");
+      .Specials(71, "USS GAMBIER BAY", 48, "USS JOHNSTON").Fixed(2, {{71, 60, 30}, {48, 62, 31}});
   Play(26, 30, kMission, "ISLAND HOPPING", 1, 4, 90, 2)
       .Points(800).Artillery(100, 2).PortAttacks(100).Conquer(18, 22, 26).Selectors(140, 110);
   Play(27, 50, kMission, "ATOLL ASSAULT", 1, 4, 251, 3)

@@ -10,32 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "core/paths.h"
+#include "state/gamestate.h"
+#include "state/units.h"
 #include "state/unittypes.h"
 
 namespace {
 
 const char* const kNameFiles[] = {"F30_NUSA.TXT", "F30_NGER.TXT", "F30_NBRI.TXT", "F30_NJAP.TXT"};
 
-// The section a unit type draws its names from.
-int ClassKey(int type) {
-  switch (type) {
-    case 18: return 16;
-    case 48: return 46;
-    case 51: case 52: return 50;
-    case 54: return 53;
-    case 58: return 56;
-    case 60: return 63;
-    case 68: return 66;
-    case 71: case 72: return 70;
-    case 74: return 73;
-    case 78: return 20;
-    case 81: return 80;
-    case 82: case 84: return 83;
-    case 87: case 88: return 86;
-    case 90: case 93: case 96: return 93;
-    default: return type;
-  }
-}
+// The class sections every list holds, one per kind of ship or squadron.
+const int kClassKeys[] = {2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43, 46,
+                          50, 53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93};
 
 std::vector<std::string> ReadLines(const std::string& path) {
   std::ifstream in(path);
@@ -103,16 +89,10 @@ TEST(NameFiles, EveryLineStartsWithAnIntegerKeyField) {
   }
 }
 
-TEST(NameFiles, EveryClassOfEverySideHasItsOwnNames) {
-  InitUnitTypes();
-  std::set<int> keys;
-  for (int type = 1; type <= 99; ++type)
-    if (!UnitTypes[type].Name.empty()) keys.insert(ClassKey(type));
-  ASSERT_EQ(keys.size(), 25u);
-
+TEST(NameFiles, EveryClassSectionHoldsTenFifteenOrTwentyDistinctNames) {
   for (const char* file : kNameFiles) {
     const auto lines = ReadLines(std::string(MAREVIA_SOURCE_DIR) + "/data/BAZE/IME/" + file);
-    for (int key : keys) {
+    for (int key : kClassKeys) {
       const auto section = FindSection(lines, key);
       ASSERT_TRUE(section.has_value()) << file << " has no section " << key;
       const std::size_t n = section->names.size();
@@ -128,4 +108,29 @@ TEST(NameFiles, EveryClassOfEverySideHasItsOwnNames) {
       }
     }
   }
+}
+
+// The game's own naming: ten ships of every type of every navy, all at sea at once, get ten
+// different names from the list, none of them the numbered stand-in.
+TEST(NameFiles, TenShipsOfEveryTypeOfEverySideGetRealNames) {
+  InitUnitTypes();
+  for (u8 side = 1; side <= 4; ++side) {
+    for (u8 type = 1; type <= 99; ++type) {
+      if (UnitTypes[type].Name.empty()) continue;
+      ResetGameState();
+      GameFolder = std::string(MAREVIA_SOURCE_DIR) + "/data";
+      GameType = 2;
+      PlayerSide = side;
+      std::set<std::string> names;
+      for (u16 id = PlayerUnitBase + 1; id <= PlayerUnitBase + 10; ++id) {
+        OBJ[id].Active = 1;
+        OBJ[id].TIP = type;
+        GenerateUnitName(id);
+        const std::string name = Trimmed(OBJ[id].IME.str());
+        EXPECT_NE(name.substr(0, 2), "M-") << "side " << int(side) << " type " << int(type);
+        EXPECT_TRUE(names.insert(name).second) << "side " << int(side) << " type " << int(type) << " repeats " << name;
+      }
+    }
+  }
+  ResetGameState();
 }

@@ -32,7 +32,7 @@ std::vector<std::string> SetUpInvariantFaults() {
   auto after = GM;
   auto ports = Ports;
   ClearMap();
-  LoadMapFile(MapNumber);
+  if (!LoadMapFile(MapNumber).Ok) fault("the map of the scenario does not load");
   auto terrain = GM;
   GM = after;
   Ports = ports;

@@ -118,7 +118,7 @@ TEST_F(MissionSetUp, SelectorsZeroKeepGroupsHomeAndNoPortLeavesAircraftOut) {
   clock_.SetStep(0);
   SetUpMission();
   ClearMap();  // keep the units, lose the land: re-run only the aircraft step
-  LoadMapFile(1);
+  ASSERT_TRUE(LoadMapFile(1).Ok);
   for (i32 x = 1; x <= MapWidth; ++x)
     for (i32 y = 1; y <= MapHeight; ++y)
       if (GM(x, y) >= 37000 && GM(x, y) < 60000) GM(x, y) = 0;

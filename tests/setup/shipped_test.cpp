@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "fixture.h"
@@ -15,6 +16,9 @@ TEST_F(ShippedScenarios, EverySetUpKeepsTheInvariants) {
   if (!std::filesystem::exists(GamePath("\\BAZE\\TAKT.TXT")))
     GTEST_SKIP() << "the game folder has no starting forces yet";
   const std::vector<ScenarioRecord> rows = ReadScenarioFile(ScenarioFilePath());
+  if (std::none_of(rows.begin(), rows.end(),
+                   [](const ScenarioRecord& r) { return std::filesystem::exists(MapFilePath(r.MapNumber)); }))
+    GTEST_SKIP() << "the game folder has no maps yet";
   int setUps = 0;
   for (const ScenarioRecord& row : rows) {
     if (row.Kind == CampaignKind) continue;

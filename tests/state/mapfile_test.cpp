@@ -173,6 +173,7 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndTheLine) {
       {15, "the file ends where a number was expected"},
       {16, "line 7: port zone 5 names no port"},
       {17, "line 6: zone column 80 is outside 1..77"},
+      {18, "line 6: zone size 120 is outside 0..77"},
   };
   for (const Case& c : cases) {
     MapWidth = 96;

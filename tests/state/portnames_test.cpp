@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
 #include "state/gamestate.h"
 #include "state/portnames.h"
 #include "state/scenario.h"
@@ -21,6 +22,8 @@ TEST(PortNames, TableNameOrCoordinates) {
   TextureTileCount = 40;
   EXPECT_EQ(PortDisplayName(3), "Port 5-60");  // empty entry
   EXPECT_EQ(PortDisplayName(11), "Port 9-9");   // past the table's ten columns
+  EXPECT_THROW(PortDisplayName(0), TableIndexError);  // the count, not a port
+  EXPECT_THROW(PortDisplayName(26), TableIndexError);
 
   CurrentScenario.TextureRow = 15;
   EXPECT_EQ(PortNameFromTable(3).view(), "San Francisc");

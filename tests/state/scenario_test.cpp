@@ -133,7 +133,7 @@ TEST(ScenarioTable, GivenRowsByteForByte) {
   ExpectSameRecord(pearl.bytes(), Encode(rows[0]), 1);
 
   Layout hawaii = Head(4, 37, 2, "HAWAII ATTACK", 4, 1, 520, 11, 550);
-  hawaii.U16(0x52, 100).U8(0x54, 1).U8(0x57, 2).Objective({1, 21, 24, 27, 0, 0, 0, 0, 0, 0, 0});
+  hawaii.U16(0x52, 100).U8(0x54, 1).U8(0x57, 2).Objective({1, 21, 24, 27, 0, 0, 1, 0, 0, 0, 0});
   hawaii.U8(0x92, 110).Fixed(0, 16, 18, 2).Fixed(1, 13, 25, 34).U8(0xA6, 0);
   ExpectSameRecord(hawaii.bytes(), Encode(rows[3]), 4);
 
@@ -235,7 +235,7 @@ TEST(ScenarioTable, AggregatesOfTheShippedFile) {
 TEST(ScenarioTable, ValuesComeFromTheirSets) {
   const std::set<int> restrictions{0, 2, 3, 4}, attacks{0, 1, 2, 100};
   const std::set<int> selectors{0, 26, 73, 110, 140, 150, 160, 170, 210};
-  std::set<int> seenRestrictions, seenAttacks, seenSelectors;
+  std::set<int> seenRestrictions, seenAttacks, seenSelectors, seenHeadings;
   for (const ScenarioRecord& r : ShippedRows()) {
     const int n = r.Number;
     EXPECT_TRUE(restrictions.count(r.Restriction)) << n;
@@ -261,8 +261,10 @@ TEST(ScenarioTable, ValuesComeFromTheirSets) {
       EXPECT_EQ(r.FixedHeading, n <= 30 ? 6 : 0) << n;
     } else {
       EXPECT_TRUE(r.FixedHeading % 2 == 0) << n;
+      seenHeadings.insert(r.FixedHeading);
     }
   }
+  EXPECT_EQ(seenHeadings, (std::set<int>{0, 2, 4, 6}));
   EXPECT_EQ(seenRestrictions, restrictions);
   EXPECT_EQ(seenAttacks, attacks);
   EXPECT_EQ(seenSelectors, selectors);
