@@ -10,6 +10,7 @@ const geo = require('./geo');
 const { inventArchipelago, drawIsland } = require('./invent');
 const L = require('./layout');
 const { writePicture, writeOverview } = require('./picture');
+const { readAircraft } = require('./forces');
 
 const SHARED = path.join(__dirname, '..', 'shared');
 
@@ -22,7 +23,7 @@ function readTsv(file) {
 const ally = (side) => ({ 1: 3, 3: 1, 2: 4, 4: 2 })[side];
 
 // What the scenario rows of one map ask of it.
-function rowsOf(mapId, waters, needs) {
+function rowsOf(mapId, waters, needs, aircraftOf) {
   const rows = needs.filter((r) => +r.map === mapId);
   if (!rows.length) throw new Error(`map ${mapId}: no scenario row plays on it`);
   const textureRows = new Set(waters.filter((w) => +w.map === mapId).map((w) => +w.texture_row));
@@ -31,7 +32,13 @@ function rowsOf(mapId, waters, needs) {
   for (const r of rows)
     if (r.fixed_sea_cells && r.fixed_sea_cells !== '-')
       for (const c of r.fixed_sea_cells.split(' ')) fixed.push(c.split(',').map(Number));
-  return { rows, textureRow: [...textureRows][0], fixed, waters: waters.find((w) => +w.map === mapId).waters };
+  // the most aircraft any scenario on the map brings to the player's and the computer's ports
+  const aircraft = { 1: 0, 2: 0 };
+  for (const r of rows) {
+    aircraft[1] = Math.max(aircraft[1], aircraftOf(+r.code));
+    aircraft[2] = Math.max(aircraft[2], aircraftOf(+r.code + 1));
+  }
+  return { rows, textureRow: [...textureRows][0], fixed, aircraft, waters: waters.find((w) => +w.map === mapId).waters };
 }
 
 function portList(spec, textureRow) {
@@ -79,6 +86,7 @@ function build(spec, info) {
       L.placeNamedPort(m, port, ...proj.cellOf(...port.at));
     }
   });
+  L.growLandForAircraft(m, info.aircraft);
   const after = L.joinWaters(m);
   if (after.filled || after.carved) m.notes.push(`after the ports: ${after.filled} cells filled, ${after.carved} opened`);
 
@@ -130,6 +138,7 @@ function check(m, info) {
     if (z.size % 6) fail(`zone ${z.number} size ${z.size}`);
     if (z.x0 < 1 || z.y0 < 1 || z.x0 + z.size - 1 > m.w || z.y0 + z.size - 1 > m.h) fail(`zone ${z.number} leaves the map`);
     if (z.size > 6 && L.scatterCells(m, z) < 20) fail(`zone ${z.number} has too little sea at its centre`);
+    if (z.size > 6 && !L.diagonalEndsOnWater(m, z)) fail(`zone ${z.number} has a diagonal lane end on land`);
   });
   if (zones.length + 4 > 26) fail('more than 26 zones');
   if (!zones.some((z) => z.size > 6)) fail('no zone larger than 6');
@@ -188,6 +197,8 @@ function main() {
   if (!dataDir || !pictureDir) throw new Error('usage: node generate.js <data folder> <picture folder>');
   const waters = readTsv('scenario_waters.tsv'), needs = readTsv('scenario_needs.tsv');
   const zem = path.join(dataDir, 'BAZE', 'ZEM');
+  // the starting forces are authored beside the maps; their aircraft need land at the ports
+  const aircraftOf = readAircraft(path.join(dataDir, 'BAZE', 'TAKT.TXT'));
   fs.mkdirSync(zem, { recursive: true });
   fs.mkdirSync(pictureDir, { recursive: true });
   const wanted = new Set(needs.map((r) => +r.map));
@@ -196,7 +207,7 @@ function main() {
   let failed = 0;
   const pictures = [];
   for (const spec of specs) {
-    const info = rowsOf(spec.id, waters, needs);
+    const info = rowsOf(spec.id, waters, needs, aircraftOf);
     let m;
     try {
       m = build(spec, info);
