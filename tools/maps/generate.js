@@ -41,9 +41,9 @@ function rowsOf(mapId, waters, needs, aircraftOf) {
   return { rows, textureRow: [...textureRows][0], fixed, aircraft, waters: waters.find((w) => +w.map === mapId).waters };
 }
 
-function portList(spec, textureRow) {
+function portList(plan, textureRow) {
   const names = PORT_NAMES[textureRow];
-  return spec.ports.map((p, i) => {
+  return plan.ports.map((p, i) => {
     const o = typeof p === 'string' ? { o: p } : p;
     const tableName = names[i] || '';
     const name = o.name || tableName;
@@ -52,37 +52,37 @@ function portList(spec, textureRow) {
   });
 }
 
-function build(spec, info) {
-  const rng = seeded(spec.id * 7919 + 104729);
+function build(plan, info) {
+  const rng = seeded(plan.id * 7919 + 104729);
   let land, proj = null;
-  if (spec.invent) {
-    land = inventArchipelago(spec.w, spec.h, rng, spec.invent);
+  if (plan.invent) {
+    land = inventArchipelago(plan.w, plan.h, rng, plan.invent);
   } else {
-    proj = geo.projection(spec);
-    land = geo.rasterise(proj, spec.minShare ?? 0.45);
+    proj = geo.projection(plan);
+    land = geo.rasterise(proj, plan.minShare ?? 0.45);
   }
-  const m = L.makeMap(spec.w, spec.h, land);
+  const m = L.makeMap(plan.w, plan.h, land);
   m.proj = proj;
-  for (const [lon, lat] of spec.land || []) m.setLand(...proj.cellOf(lon, lat), true);
+  for (const [lon, lat] of plan.land || []) m.setLand(...proj.cellOf(lon, lat), true);
   for (const [x, y] of info.fixed) {
     if (m.isLand(x, y)) m.notes.push(`fixed placement cell ${x},${y} cleared of land`);
     m.setLand(x, y, false);
     m.fixed.add(`${x},${y}`);
   }
-  for (const [lon, lat, km] of spec.reefs || []) L.layReef(m, proj, lon, lat, km);
+  for (const [lon, lat, km] of plan.reefs || []) L.layReef(m, proj, lon, lat, km);
   const joined = L.joinWaters(m);
   if (joined.filled) m.notes.push(`${joined.filled} cells of enclosed water filled`);
   if (joined.carved) m.notes.push(`${joined.carved} cells of strait opened`);
 
-  const ports = portList(spec, info.textureRow);
-  const westIsPlayer = (spec.homes || 'P') === 'P';
+  const ports = portList(plan, info.textureRow);
+  const westIsPlayer = (plan.homes || 'P') === 'P';
   ports.forEach((port, i) => {
-    if (spec.invent) {
+    if (plan.invent) {
       const westBand = [0.14, 0.48], eastBand = [0.52, 0.86];
-      const west = spec.band === 'split' ? i % 2 === 0 : (port.owner === 1) === westIsPlayer;
+      const west = plan.band === 'split' ? i % 2 === 0 : (port.owner === 1) === westIsPlayer;
       L.placeInventedPort(m, port, rng, west ? westBand : eastBand, drawIsland);
     } else {
-      if (!port.at) throw new Error(`map ${spec.id}: port ${i + 1} (${port.name}) has no place`);
+      if (!port.at) throw new Error(`map ${plan.id}: port ${i + 1} (${port.name}) has no place`);
       L.placeNamedPort(m, port, ...proj.cellOf(...port.at));
     }
   });
@@ -94,7 +94,7 @@ function build(spec, info) {
   const first = info.rows[0];
   const sides = [+first.player_side, +first.enemy_side];
   sides.push(ally(sides[0]), ally(sides[1]));
-  const rows = spec.rows || [0.5, 0.5];
+  const rows = plan.rows || [0.5, 0.5];
   const taken = new Set();
   m.homes = sides.map((side, i) => {
     const playerAlliance = i % 2 === 0;
@@ -172,7 +172,7 @@ function check(m, info) {
 
 // ---- the map file
 
-function mapFile(spec, m, info) {
+function mapFile(plan, m, info) {
   const out = [`${m.w} ${m.h}`];
   for (let y = 1; y <= m.h; ++y)
     for (let x = 1; x <= m.w; ++x) if (m.codes[y - 1][x - 1]) out.push(`1 ${m.codes[y - 1][x - 1] - 542} ${x} ${y} L`);
@@ -182,8 +182,8 @@ function mapFile(spec, m, info) {
     out.push(`1 ${code} ${p.x} ${p.y} ${(p.name || 'PORT').toUpperCase().replace(/ /g, '_').slice(0, 10)}`);
   }
   out.push('0 0 0 0 END');
-  out.push(`0 map ${spec.id}: ${spec.invent ? 'an invented archipelago' : info.waters}, texture row ${info.textureRow}`);
-  out.push(`0 ${spec.invent ? `drawn from the fixed seed of map ${spec.id}` : 'coastlines from Natural Earth 1:10m land (public domain)'} by tools/maps`);
+  out.push(`0 map ${plan.id}: ${plan.invent ? 'an invented archipelago' : info.waters}, texture row ${info.textureRow}`);
+  out.push(`0 ${plan.invent ? `drawn from the fixed seed of map ${plan.id}` : 'coastlines from Natural Earth 1:10m land (public domain)'} by tools/maps`);
   out.push('0 zones: number size x0 y0 link1..link5 side port');
   const line = (z, size, side) => [z.number, size, z.x0, z.y0, ...[0, 1, 2, 3, 4].map((i) => z.links[i] || 0), side, z.port || 0].join(' ');
   for (const h of m.homes) out.push(line(h, h.heading, h.side));
@@ -202,29 +202,29 @@ function main() {
   fs.mkdirSync(zem, { recursive: true });
   fs.mkdirSync(pictureDir, { recursive: true });
   const wanted = new Set(needs.map((r) => +r.map));
-  const specs = MAPS.filter((s) => process.env.ONLY ? process.env.ONLY.split(',').includes(String(s.id)) : true);
+  const plans = MAPS.filter((s) => process.env.ONLY ? process.env.ONLY.split(',').includes(String(s.id)) : true);
   for (const id of wanted) if (!MAPS.some((s) => s.id === id)) throw new Error(`map ${id} is named by the scenarios but not drawn`);
   let failed = 0;
   const pictures = [];
-  for (const spec of specs) {
-    const info = rowsOf(spec.id, waters, needs, aircraftOf);
+  for (const plan of plans) {
+    const info = rowsOf(plan.id, waters, needs, aircraftOf);
     let m;
     try {
-      m = build(spec, info);
+      m = build(plan, info);
     } catch (e) {
-      console.error(`F${spec.id}_OST.TXT: ${e.message}`);
+      console.error(`F${plan.id}_OST.TXT: ${e.message}`);
       ++failed;
       continue;
     }
     const errors = check(m, info);
-    for (const e of errors) console.error(`F${spec.id}_OST.TXT: ${e}`);
+    for (const e of errors) console.error(`F${plan.id}_OST.TXT: ${e}`);
     if (errors.length) ++failed;
-    for (const n of m.notes) console.log(`F${spec.id}_OST.TXT: ${n}`);
-    fs.writeFileSync(path.join(zem, `F${spec.id}_OST.TXT`), mapFile(spec, m, info));
-    pictures.push({ id: spec.id, file: writePicture(path.join(pictureDir, `F${spec.id}.png`), m, 6), m });
+    for (const n of m.notes) console.log(`F${plan.id}_OST.TXT: ${n}`);
+    fs.writeFileSync(path.join(zem, `F${plan.id}_OST.TXT`), mapFile(plan, m, info));
+    pictures.push({ id: plan.id, file: writePicture(path.join(pictureDir, `F${plan.id}.png`), m, 6), m });
   }
   if (!process.env.ONLY) writeOverview(path.join(pictureDir, 'overview.png'), pictures);
-  console.log(`${specs.length - failed} maps written, ${failed} with faults`);
+  console.log(`${plans.length - failed} maps written, ${failed} with faults`);
   if (failed) process.exit(1);
 }
 
