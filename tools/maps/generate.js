@@ -10,6 +10,7 @@ const geo = require('./geo');
 const { inventArchipelago, drawIsland } = require('./invent');
 const L = require('./layout');
 const { writePicture, writeOverview } = require('./picture');
+const { readAircraft } = require('./forces');
 
 const SHARED = path.join(__dirname, '..', 'shared');
 
@@ -22,7 +23,7 @@ function readTsv(file) {
 const ally = (side) => ({ 1: 3, 3: 1, 2: 4, 4: 2 })[side];
 
 // What the scenario rows of one map ask of it.
-function rowsOf(mapId, waters, needs) {
+function rowsOf(mapId, waters, needs, aircraftOf) {
   const rows = needs.filter((r) => +r.map === mapId);
   if (!rows.length) throw new Error(`map ${mapId}: no scenario row plays on it`);
   const textureRows = new Set(waters.filter((w) => +w.map === mapId).map((w) => +w.texture_row));
@@ -31,12 +32,18 @@ function rowsOf(mapId, waters, needs) {
   for (const r of rows)
     if (r.fixed_sea_cells && r.fixed_sea_cells !== '-')
       for (const c of r.fixed_sea_cells.split(' ')) fixed.push(c.split(',').map(Number));
-  return { rows, textureRow: [...textureRows][0], fixed, waters: waters.find((w) => +w.map === mapId).waters };
+  // the most aircraft any scenario on the map brings to the player's and the computer's ports
+  const aircraft = { 1: 0, 2: 0 };
+  for (const r of rows) {
+    aircraft[1] = Math.max(aircraft[1], aircraftOf(+r.code));
+    aircraft[2] = Math.max(aircraft[2], aircraftOf(+r.code + 1));
+  }
+  return { rows, textureRow: [...textureRows][0], fixed, aircraft, waters: waters.find((w) => +w.map === mapId).waters };
 }
 
-function portList(spec, textureRow) {
+function portList(plan, textureRow) {
   const names = PORT_NAMES[textureRow];
-  return spec.ports.map((p, i) => {
+  return plan.ports.map((p, i) => {
     const o = typeof p === 'string' ? { o: p } : p;
     const tableName = names[i] || '';
     const name = o.name || tableName;
@@ -45,40 +52,41 @@ function portList(spec, textureRow) {
   });
 }
 
-function build(spec, info) {
-  const rng = seeded(spec.id * 7919 + 104729);
+function build(plan, info) {
+  const rng = seeded(plan.id * 7919 + 104729);
   let land, proj = null;
-  if (spec.invent) {
-    land = inventArchipelago(spec.w, spec.h, rng, spec.invent);
+  if (plan.invent) {
+    land = inventArchipelago(plan.w, plan.h, rng, plan.invent);
   } else {
-    proj = geo.projection(spec);
-    land = geo.rasterise(proj, spec.minShare ?? 0.45);
+    proj = geo.projection(plan);
+    land = geo.rasterise(proj, plan.minShare ?? 0.45);
   }
-  const m = L.makeMap(spec.w, spec.h, land);
+  const m = L.makeMap(plan.w, plan.h, land);
   m.proj = proj;
-  for (const [lon, lat] of spec.land || []) m.setLand(...proj.cellOf(lon, lat), true);
+  for (const [lon, lat] of plan.land || []) m.setLand(...proj.cellOf(lon, lat), true);
   for (const [x, y] of info.fixed) {
     if (m.isLand(x, y)) m.notes.push(`fixed placement cell ${x},${y} cleared of land`);
     m.setLand(x, y, false);
     m.fixed.add(`${x},${y}`);
   }
-  for (const [lon, lat, km] of spec.reefs || []) L.layReef(m, proj, lon, lat, km);
+  for (const [lon, lat, km] of plan.reefs || []) L.layReef(m, proj, lon, lat, km);
   const joined = L.joinWaters(m);
   if (joined.filled) m.notes.push(`${joined.filled} cells of enclosed water filled`);
   if (joined.carved) m.notes.push(`${joined.carved} cells of strait opened`);
 
-  const ports = portList(spec, info.textureRow);
-  const westIsPlayer = (spec.homes || 'P') === 'P';
+  const ports = portList(plan, info.textureRow);
+  const westIsPlayer = (plan.homes || 'P') === 'P';
   ports.forEach((port, i) => {
-    if (spec.invent) {
+    if (plan.invent) {
       const westBand = [0.14, 0.48], eastBand = [0.52, 0.86];
-      const west = spec.band === 'split' ? i % 2 === 0 : (port.owner === 1) === westIsPlayer;
+      const west = plan.band === 'split' ? i % 2 === 0 : (port.owner === 1) === westIsPlayer;
       L.placeInventedPort(m, port, rng, west ? westBand : eastBand, drawIsland);
     } else {
-      if (!port.at) throw new Error(`map ${spec.id}: port ${i + 1} (${port.name}) has no place`);
+      if (!port.at) throw new Error(`map ${plan.id}: port ${i + 1} (${port.name}) has no place`);
       L.placeNamedPort(m, port, ...proj.cellOf(...port.at));
     }
   });
+  L.growLandForAircraft(m, info.aircraft);
   const after = L.joinWaters(m);
   if (after.filled || after.carved) m.notes.push(`after the ports: ${after.filled} cells filled, ${after.carved} opened`);
 
@@ -86,7 +94,7 @@ function build(spec, info) {
   const first = info.rows[0];
   const sides = [+first.player_side, +first.enemy_side];
   sides.push(ally(sides[0]), ally(sides[1]));
-  const rows = spec.rows || [0.5, 0.5];
+  const rows = plan.rows || [0.5, 0.5];
   const taken = new Set();
   m.homes = sides.map((side, i) => {
     const playerAlliance = i % 2 === 0;
@@ -130,6 +138,7 @@ function check(m, info) {
     if (z.size % 6) fail(`zone ${z.number} size ${z.size}`);
     if (z.x0 < 1 || z.y0 < 1 || z.x0 + z.size - 1 > m.w || z.y0 + z.size - 1 > m.h) fail(`zone ${z.number} leaves the map`);
     if (z.size > 6 && L.scatterCells(m, z) < 20) fail(`zone ${z.number} has too little sea at its centre`);
+    if (z.size > 6 && !L.diagonalEndsOnWater(m, z)) fail(`zone ${z.number} has a diagonal lane end on land`);
   });
   if (zones.length + 4 > 26) fail('more than 26 zones');
   if (!zones.some((z) => z.size > 6)) fail('no zone larger than 6');
@@ -163,7 +172,7 @@ function check(m, info) {
 
 // ---- the map file
 
-function mapFile(spec, m, info) {
+function mapFile(plan, m, info) {
   const out = [`${m.w} ${m.h}`];
   for (let y = 1; y <= m.h; ++y)
     for (let x = 1; x <= m.w; ++x) if (m.codes[y - 1][x - 1]) out.push(`1 ${m.codes[y - 1][x - 1] - 542} ${x} ${y} L`);
@@ -173,8 +182,8 @@ function mapFile(spec, m, info) {
     out.push(`1 ${code} ${p.x} ${p.y} ${(p.name || 'PORT').toUpperCase().replace(/ /g, '_').slice(0, 10)}`);
   }
   out.push('0 0 0 0 END');
-  out.push(`0 map ${spec.id}: ${spec.invent ? 'an invented archipelago' : info.waters}, texture row ${info.textureRow}`);
-  out.push(`0 ${spec.invent ? `drawn from the fixed seed of map ${spec.id}` : 'coastlines from Natural Earth 1:10m land (public domain)'} by tools/maps`);
+  out.push(`0 map ${plan.id}: ${plan.invent ? 'an invented archipelago' : info.waters}, texture row ${info.textureRow}`);
+  out.push(`0 ${plan.invent ? `drawn from the fixed seed of map ${plan.id}` : 'coastlines from Natural Earth 1:10m land (public domain)'} by tools/maps`);
   out.push('0 zones: number size x0 y0 link1..link5 side port');
   const line = (z, size, side) => [z.number, size, z.x0, z.y0, ...[0, 1, 2, 3, 4].map((i) => z.links[i] || 0), side, z.port || 0].join(' ');
   for (const h of m.homes) out.push(line(h, h.heading, h.side));
@@ -188,32 +197,34 @@ function main() {
   if (!dataDir || !pictureDir) throw new Error('usage: node generate.js <data folder> <picture folder>');
   const waters = readTsv('scenario_waters.tsv'), needs = readTsv('scenario_needs.tsv');
   const zem = path.join(dataDir, 'BAZE', 'ZEM');
+  // the starting forces are authored beside the maps; their aircraft need land at the ports
+  const aircraftOf = readAircraft(path.join(dataDir, 'BAZE', 'TAKT.TXT'));
   fs.mkdirSync(zem, { recursive: true });
   fs.mkdirSync(pictureDir, { recursive: true });
   const wanted = new Set(needs.map((r) => +r.map));
-  const specs = MAPS.filter((s) => process.env.ONLY ? process.env.ONLY.split(',').includes(String(s.id)) : true);
+  const plans = MAPS.filter((s) => process.env.ONLY ? process.env.ONLY.split(',').includes(String(s.id)) : true);
   for (const id of wanted) if (!MAPS.some((s) => s.id === id)) throw new Error(`map ${id} is named by the scenarios but not drawn`);
   let failed = 0;
   const pictures = [];
-  for (const spec of specs) {
-    const info = rowsOf(spec.id, waters, needs);
+  for (const plan of plans) {
+    const info = rowsOf(plan.id, waters, needs, aircraftOf);
     let m;
     try {
-      m = build(spec, info);
+      m = build(plan, info);
     } catch (e) {
-      console.error(`F${spec.id}_OST.TXT: ${e.message}`);
+      console.error(`F${plan.id}_OST.TXT: ${e.message}`);
       ++failed;
       continue;
     }
     const errors = check(m, info);
-    for (const e of errors) console.error(`F${spec.id}_OST.TXT: ${e}`);
+    for (const e of errors) console.error(`F${plan.id}_OST.TXT: ${e}`);
     if (errors.length) ++failed;
-    for (const n of m.notes) console.log(`F${spec.id}_OST.TXT: ${n}`);
-    fs.writeFileSync(path.join(zem, `F${spec.id}_OST.TXT`), mapFile(spec, m, info));
-    pictures.push({ id: spec.id, file: writePicture(path.join(pictureDir, `F${spec.id}.png`), m, 6), m });
+    for (const n of m.notes) console.log(`F${plan.id}_OST.TXT: ${n}`);
+    fs.writeFileSync(path.join(zem, `F${plan.id}_OST.TXT`), mapFile(plan, m, info));
+    pictures.push({ id: plan.id, file: writePicture(path.join(pictureDir, `F${plan.id}.png`), m, 6), m });
   }
   if (!process.env.ONLY) writeOverview(path.join(pictureDir, 'overview.png'), pictures);
-  console.log(`${specs.length - failed} maps written, ${failed} with faults`);
+  console.log(`${plans.length - failed} maps written, ${failed} with faults`);
   if (failed) process.exit(1);
 }
 

@@ -43,13 +43,13 @@ function rings() {
 // The map's projection: square-looking cells, equirectangular around the map's middle row.
 // Cell (x, y), both from 1, covers longitudes west + (x - 1) d .. west + x d and latitudes
 // north - y dl .. north - (y - 1) dl.
-function projection(spec) {
-  const d = spec.deg;
+function projection(plan) {
+  const d = plan.deg;
   let dl = d;
-  for (let i = 0; i < 4; ++i) dl = d * Math.cos(((spec.north - (spec.h * dl) / 2) * Math.PI) / 180);
+  for (let i = 0; i < 4; ++i) dl = d * Math.cos(((plan.north - (plan.h * dl) / 2) * Math.PI) / 180);
   const p = {
-    w: spec.w, h: spec.h, west: spec.west, north: spec.north, d, dl,
-    east: spec.west + spec.w * d, south: spec.north - spec.h * dl,
+    w: plan.w, h: plan.h, west: plan.west, north: plan.north, d, dl,
+    east: plan.west + plan.w * d, south: plan.north - plan.h * dl,
   };
   p.cellOf = (lon, lat) => [Math.floor((lon - p.west) / d) + 1, Math.floor((p.north - lat) / dl) + 1];
   p.centreOf = (x, y) => [p.west + (x - 0.5) * d, p.north - (y - 0.5) * dl];

@@ -115,7 +115,9 @@ function joinWaters(m, pocket = 40) {
     const { body, sizes } = seaBodies(m);
     let main = 1;
     sizes.forEach((s, i) => { if (s > sizes[main]) main = i; });
-    const cut = sizes.findIndex((s, i) => i !== main && s >= pocket);
+    // a body holding a fixed placement is never filled: it gets its strait
+    const holdsFixed = new Set([...m.fixed].map((k) => { const [x, y] = k.split(',').map(Number); return body[y - 1][x - 1]; }));
+    const cut = sizes.findIndex((s, i) => i !== main && i > 0 && (s >= pocket || holdsFixed.has(i)));
     if (cut > 0) { carved += carveStrait(m, body, cut); continue; }
     for (let y = 1; y <= m.h; ++y)
       for (let x = 1; x <= m.w; ++x)
@@ -203,6 +205,56 @@ function placeInventedPort(m, port, rng, band, drawIsland) {
   throw new Error(`no place for port ${port.name} in columns ${xLo}..${xHi}`);
 }
 
+// Land where aircraft start and port artillery stands: free land cells within 3 of a port.
+function landNear(m, p) {
+  const cells = [];
+  for (let dy = -3; dy <= 3; ++dy)
+    for (let dx = -3; dx <= 3; ++dx) if (m.isLand(p.x + dx, p.y + dy)) cells.push(`${p.x + dx},${p.y + dy}`);
+  return cells;
+}
+
+// Grows the island of a port by one cell: a sea cell beside its land, off the port's own
+// neighbours (its way to the sea stays open), where it keeps the island compact.
+function growIsland(m, p) {
+  let best = null;
+  for (let dy = -3; dy <= 3; ++dy)
+    for (let dx = -3; dx <= 3; ++dx) {
+      const x = p.x + dx, y = p.y + dy;
+      if (Math.max(Math.abs(dx), Math.abs(dy)) < 2 || !m.freeSea(x, y) || m.fixed.has(`${x},${y}`) || !coastal(m, x, y)) continue;
+      if (m.ports.some((q) => Math.max(Math.abs(q.x - x), Math.abs(q.y - y)) < 2)) continue;
+      let around = 0;
+      for (let ey = -1; ey <= 1; ++ey) for (let ex = -1; ex <= 1; ++ex) if (m.isLand(x + ex, y + ey)) ++around;
+      const score = around * 10 + Math.hypot(dx, dy);
+      if (!best || score > best.score) best = { x, y, score };
+    }
+  if (!best) return false;
+  m.setLand(best.x, best.y, true);
+  return true;
+}
+
+// Enough land near every side's ports for its aircraft (each takes a cell of its own) and,
+// at the computer's ports, for the port artillery: islands too small at the map's scale
+// (an atoll, a reef island) grow as far as that needs.
+function growLandForAircraft(m, aircraft) {
+  const perPort = { 1: 4, 2: 6 };
+  for (const side of [1, 2]) {
+    const own = m.ports.filter((p) => p.owner === side);
+    if (!own.length) continue;
+    const need = aircraft[side] + (side === 2 ? 2 * own.length : 0) + 2;
+    let grown = 0;
+    for (;;) {
+      const union = new Set(own.flatMap((p) => landNear(m, p)));
+      const poorest = own.map((p) => ({ p, n: landNear(m, p).length })).sort((a, b) => a.n - b.n)[0];
+      if (union.size >= need && poorest.n >= perPort[side]) break;
+      // the port with the least land grows first; when it cannot, the next
+      const order = own.slice().sort((a, b) => landNear(m, a).length - landNear(m, b).length);
+      if (!order.some((p) => growIsland(m, p))) throw new Error(`no room to grow land near the ports of side ${side}`);
+      ++grown;
+    }
+    if (grown) m.notes.push(`${grown} land cells grown near the ports of side ${side} for aircraft`);
+  }
+}
+
 // ---- home areas
 
 // The block a home area needs: 6 x 6 cells from its corner toward the heading, and 4 more
@@ -253,6 +305,29 @@ function scatterCells(m, z) {
   return n;
 }
 
+// The diagonal patrol lanes of a zone without a port run between its corners and points 4
+// cells in from them; each end is pulled off land a few diagonal steps toward the other end.
+// Every end must come to rest on water.
+function diagonalEndsOnWater(m, z) {
+  const X0 = z.x0, Y0 = z.y0, X1 = z.x0 + z.size - 1, Y1 = z.y0 + z.size - 1;
+  const pairs = [
+    [[X0, Y0], [X1, Y1]], [[X0, Y0 + 4], [X1 - 4, Y1]], [[X0 + 4, Y0], [X1, Y1 - 4]],
+    [[X0, Y1], [X1, Y0]], [[X0 + 4, Y1], [X1, Y0 + 4]], [[X0, Y1 - 4], [X1 - 4, Y0]],
+  ];
+  const pull = (a, b) => {
+    const p = [...a];
+    for (let s = 0; s < 4 && m.isLand(p[0], p[1]); ++s) {
+      p[0] += p[0] > b[0] ? -1 : 1;
+      p[1] += p[1] > b[1] ? -1 : 1;
+    }
+    return p;
+  };
+  return pairs.every(([a, b]) => {
+    const first = pull(a, b), second = pull(b, first);
+    return !m.isLand(...first) && !m.isLand(...second);
+  });
+}
+
 function seaShare(m, x0, y0, size) {
   let sea = 0;
   for (let y = y0; y < y0 + size; ++y) for (let x = x0; x < x0 + size; ++x) if (!m.isLand(x, y)) ++sea;
@@ -293,11 +368,11 @@ function layZones(m, tile) {
   for (const size of [tile, tile - 6, 12].filter((s, i, a) => s >= 12 && a.indexOf(s) === i)) {
     const covered = Array.from({ length: m.h }, () => new Array(m.w).fill(false));
     const candidates = [];
-    for (let y0 = 1; y0 + size - 1 <= m.h; y0 += 3)
-      for (let x0 = 1; x0 + size - 1 <= m.w; x0 += 3) {
+    for (let y0 = 1; y0 + size - 1 <= m.h; y0 += 2)
+      for (let x0 = 1; x0 + size - 1 <= m.w; x0 += 2) {
         const z = { size, x0, y0 };
         z.sea = seaShare(m, x0, y0, size);
-        if (z.sea >= 0.35 && scatterCells(m, z) >= 20) candidates.push(z);
+        if (z.sea >= 0.35 && scatterCells(m, z) >= 20 && diagonalEndsOnWater(m, z)) candidates.push(z);
       }
     const gain = (z) => {
       let n = 0;
@@ -418,6 +493,6 @@ function landCode(m, shapes, x, y, rng) {
 }
 
 module.exports = {
-  readLandShapes, makeMap, joinWaters, landWithin, placeNamedPort, placeInventedPort, placeHome,
-  homeBlock, layZones, layTextures, layReef, landCode, scatterCells, garrisonWalk, coastal,
+  readLandShapes, makeMap, joinWaters, growLandForAircraft, landWithin, placeNamedPort, placeInventedPort, placeHome,
+  homeBlock, layZones, layTextures, layReef, diagonalEndsOnWater, landCode, scatterCells, garrisonWalk, coastal,
 };

@@ -63,7 +63,7 @@ const MAPS = [
     ports: ['C', 'C', { o: 'P', at: [105.67, -10.42], name: 'Christmas' }, 'C',
       { o: 'C*', at: [106.88, -6.10], name: 'Batavia' }, { o: 'C*', at: [110.42, -6.95], name: 'Semarang' },
       { o: 'C*', at: [112.73, -7.20], name: 'Surabaya' }] },
-  { id: 551, w: 96, h: 72, west: 100, north: 3.5, deg: 0.167, homes: 'P', rows: [0.85, 0.5],
+  { id: 551, w: 96, h: 84, west: 100, north: 5.1, deg: 0.167, homes: 'P', rows: [0.9, 0.45],
     ports: ['C', 'C', { o: 'P', at: [106.88, -6.10], name: 'Batavia' }] },
   { id: 361, w: 72, h: 72, west: 99, north: 7.5, deg: 0.097, homes: 'C', rows: [0.3, 0.5],
     ports: ['C', 'C', { o: 'P', at: [100.6, 7.2], name: 'Singora' }, 'C'] },
