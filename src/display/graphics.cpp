@@ -185,7 +185,12 @@ void CreateViewBitmaps() {
   CellCanvas.Brush.Color = GameColour::Red;
 }
 
+long RefusedPictureDraws = 0;
+
 void DrawPicture(const ImageList& list, int index, Canvas& canvas, int x, int y) {
-  if (index < 0 || index >= list.Count()) return;
+  if (index < 0 || index >= list.Count()) {
+    ++RefusedPictureDraws;
+    return;
+  }
   list.Draw(canvas, x, y, index);
 }

@@ -52,3 +52,6 @@ void CreateViewBitmaps();
 // Draws picture `index` of `list` at (x, y); an index outside the list is refused and draws
 // nothing, so a bad code never shows a neighbouring picture.
 void DrawPicture(const ImageList& list, int index, Canvas& canvas, int x, int y);
+// How many draws DrawPicture refused so far (a map code or unit field naming a picture the
+// sheets do not have).
+extern long RefusedPictureDraws;

@@ -127,6 +127,7 @@ void TF0_KARA::Timer1Timer() {
   lBLOAD->show();
   ProgressBar1->show();
   RepaintNow();  // the pause below lets no paint through: show the bar now
+  if (ApplicationTerminating()) return;  // that paint failed and the program is ending
   LoadGraphics([this] { ProgressBar1->StepIt(); });
   Delay(2500);
   Close();
