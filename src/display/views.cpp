@@ -20,8 +20,9 @@ constexpr i32 kSmallMapSize = 24;
 bool SmallMap() { return MapWidth == kSmallMapSize || MapHeight == kSmallMapSize; }
 
 // CellBitmap shrunk to an s x s picture, each pixel taken from the middle of the cell
-// pixels it stands for.
+// pixels it stands for (at s = 42, a copy).
 QImage ShrunkCell(int s) {
+  if (s == CellBitmap.width() && s == CellBitmap.height()) return CellBitmap.copy();
   QImage out(s, s, QImage::Format_RGB32);
   const int w = CellBitmap.width(), h = CellBitmap.height();
   for (int dy = 0; dy < s; ++dy) {
@@ -43,14 +44,14 @@ void CopyInto(QImage& target, const QImage& picture, int left, int top) {
   }
 }
 
-// One redraw of the strategic view renders each terrain code once: open sea, sector lines
-// and plain land repeat hundreds of times. Only codes that render the same wherever they
-// stand are kept: no overlays, which depend on the cell, and no units.
-class ShrunkTerrain {
+// One redraw of a view renders each terrain code once: open sea, sector lines and plain
+// land repeat many times. Only codes that render the same wherever they stand are kept: no
+// overlays, which depend on the cell, and no units.
+class RenderedTerrain {
  public:
-  explicit ShrunkTerrain(int s) : s_(s), usable_(BackgroundImages.Count() == 7) {}
+  explicit RenderedTerrain(int s) : s_(s), usable_(BackgroundImages.Count() == 7) {}
 
-  // The shrunk rendering of map cell (x, y), or a null picture for a cell not drawn.
+  // The rendering of map cell (x, y) at s x s pixels, or a null picture for a cell not drawn.
   QImage Cell(i32 x, i32 y) {
     const bool reusable = usable_ && GM.InRange(x, y) && GM(x, y) <= 59999 && GM(x, y) % 10 == 0;
     if (reusable)
@@ -75,10 +76,12 @@ i32 StrategicCellSize() { return SmallMap() ? 30 : 21; }
 
 void RedrawTacticalView() {
   if (!Surfaces.EKR) return;
+  RenderedTerrain rendered(CellSize);
   for (i32 i = 1; i <= ViewColumns; ++i)
-    for (i32 j = 1; j <= ViewRows; ++j)
-      if (RenderMapCell(ViewOriginX + i, ViewOriginY + j))
-        Surfaces.EKR->Draw((i - 1) * CellSize, (j - 1) * CellSize, CellBitmap);
+    for (i32 j = 1; j <= ViewRows; ++j) {
+      const QImage picture = rendered.Cell(ViewOriginX + i, ViewOriginY + j);
+      if (!picture.isNull()) Surfaces.EKR->Draw((i - 1) * CellSize, (j - 1) * CellSize, picture);
+    }
   if (ShowRangeCircle) DrawRangeCircle(GMARKobj);
 }
 
@@ -88,7 +91,7 @@ void RedrawStrategicView() {
   ViewCanvas.Brush.Style = BrushStyle::Solid;
   ViewCanvas.FillRect(0, 0, ViewBitmap.width(), ViewBitmap.height());
   const i32 n = StrategicViewCells(), s = StrategicCellSize();
-  ShrunkTerrain shrunk(s);
+  RenderedTerrain shrunk(s);
   for (i32 i = 1; i <= n; ++i)
     for (i32 j = 1; j <= n; ++j) {
       const QImage picture = shrunk.Cell(ViewOriginX + i, ViewOriginY + j);
