@@ -1,7 +1,11 @@
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "core/random.h"
 #include "fixture.h"
 #include "invariants.h"
 #include "state/aistate.h"
-#include <set>
 
 #include "state/forces.h"
 #include "state/mapfile.h"
@@ -35,6 +39,10 @@ void FixtureScenario() {
 }
 
 u8 textureRowLoaded = 0;
+
+struct Spot {
+  i32 x = 0, y = 0;
+};
 
 }  // namespace
 
@@ -133,11 +141,12 @@ TEST_F(MissionSetUp, SelectorsZeroKeepGroupsHomeAndNoPortLeavesAircraftOut) {
 }
 
 TEST_F(MissionSetUp, DistributionFillsLargeZonesEvenly) {
-  // Six candidate groups, three large zones and a port zone: two groups per large zone.
+  // Six candidate groups, three large zones, a port zone and a zone number the map leaves
+  // out: two groups per large zone.
   OpenSea();
   MapWidth = MapHeight = 60;
   EnemySide = 4;
-  ZoneCount = 4;
+  ZoneCount = 5;
   const u8 corners[4][3] = {{10, 5, 5}, {10, 25, 5}, {10, 45, 5}, {6, 45, 30}};
   for (int z = 0; z < 4; ++z) {
     AiZones[5 + z].Size = corners[z][0];
@@ -162,6 +171,7 @@ TEST_F(MissionSetUp, DistributionFillsLargeZonesEvenly) {
   EXPECT_EQ(perZone[6], 2);
   EXPECT_EQ(perZone[7], 2);
   EXPECT_EQ(perZone[8], 0);
+  EXPECT_EQ(perZone[9], 0);
 }
 
 TEST_F(MissionSetUp, PortArtilleryKeepsToTheComputersSlots) {
@@ -177,4 +187,138 @@ TEST_F(MissionSetUp, PortArtilleryKeepsToTheComputersSlots) {
   EXPECT_EQ(OBJ[60299].TIP, 100);
   EXPECT_EQ(OBJ[60300].TIP, 100);
   EXPECT_EQ(SetUpNotes.size(), 1u);
+}
+
+TEST_F(MissionSetUp, AircraftTakenAlongLeaveNoTraceOnTheCellsTheyLeft) {
+  // An aircraft as the second type of a distributed group and of a garrison group, and a
+  // player's aircraft on a fixed place: each stands on the map before the aircraft step
+  // sends it to its port.
+  const std::string dir = CopyFixture();
+  std::ifstream in(dir + "/BAZE/TAKT.TXT");
+  std::string takt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string computer = "0 20 2 43 1   53 1 0 0   80 1 0 0   13 1 0 0";
+  ASSERT_NE(takt.find(computer), std::string::npos);
+  takt.replace(takt.find(computer), computer.size(), "0 20 2 80 1   53 1 80 1   13 1 0 0   0 0 0 0");
+  WriteText(dir + "/BAZE/TAKT.TXT", takt);
+  FixtureScenario();
+  CurrentScenario.FixedPlacements[4] = {83, 6, 6};
+  SetUpMission();
+  EXPECT_EQ(AiGroups[1].Zone, 5);
+  EXPECT_EQ(AiGroups[2].Zone, 6);
+  for (u16 id : {60203, 60205}) {
+    EXPECT_EQ(OBJ[id].TIP, 80) << id;
+    EXPECT_EQ(OBJ[id].ZONA, 1) << id;  // the computer's one port
+  }
+  EXPECT_EQ(OBJ[60004].ZONA, 2);
+  EXPECT_TRUE(SetUpNotes.empty()) << SetUpNotes[0];
+  const auto faults = SetUpInvariantFaults();
+  EXPECT_TRUE(faults.empty()) << faults[0];
+}
+
+TEST_F(MissionSetUp, GarrisonShipsWalkTheirRowsFromTheZoneCorner) {
+  struct Case {
+    const char* what;
+    u8 kind;                      // of the first objective
+    std::array<u8, 4> types;      // 0: no ship in that slot
+    std::vector<Spot> land;       // cells made land first
+    std::array<Spot, 4> want;     // (0, 0): the ship found no cell and stays home
+  };
+  const Case cases[] = {
+      {"the four start cells", 1, {43, 43, 43, 43}, {}, {{{11, 11}, {14, 11}, {11, 14}, {14, 14}}}},
+      {"blocked starts walk east, west, east, west", 2, {43, 43, 43, 43},
+       {{11, 11}, {14, 11}, {11, 14}, {12, 14}, {14, 14}},
+       {{{12, 11}, {13, 11}, {13, 14}, {10, 14}}}},  // the fourth walks past the third
+      {"a two-cell ship needs the cell north of it", 1, {53, 53, 0, 0}, {{11, 10}, {12, 10}},
+       {{{13, 11}, {14, 11}, {}, {}}}},
+      {"type 47 and above need the north cell too", 1, {48, 43, 0, 0}, {{11, 10}}, {{{12, 11}, {14, 11}, {}, {}}}},
+      {"a row without a free cell to the map edge", 1, {43, 0, 0, 0},
+       {{11, 11}, {12, 11}, {13, 11}, {14, 11}, {15, 11}, {16, 11}, {17, 11}, {18, 11}, {19, 11}, {20, 11}},
+       {{{}, {}, {}, {}}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    OpenSea();
+    MapWidth = 20;
+    EnemySide = 4;
+    ZoneCount = 2;
+    HomeArea(2, 4, 2, 25, 0);
+    AiZones[6].Size = 6;
+    AiZones[6].X0 = 10;
+    AiZones[6].Y0 = 10;
+    Objectives[1].Kind = c.kind;
+    for (const Spot& s : c.land) GM(s.x, s.y) = 37000;
+    GroupRecord& group = AiGroups[1];
+    for (long slot = 1; slot <= 4; ++slot) {
+      const u8 type = c.types[slot - 1];
+      if (type == 0) continue;
+      const u16 id = static_cast<u16>(60200 + slot);
+      ASSERT_TRUE(CreateUnit(id, type, 1)) << c.what;
+      group.Ships[slot] = id;
+      ++group.ShipCount;
+    }
+    group.Zone = 6;
+    PlaceGroupAtZonePort(1);
+    for (long slot = 1; slot <= 4; ++slot) {
+      if (c.types[slot - 1] == 0) continue;
+      const u16 id = static_cast<u16>(60200 + slot);
+      const Spot want = c.want[slot - 1];
+      const UnitRecord& u = OBJ[id];
+      EXPECT_EQ(u.ZONA, 6) << c.what << " ship " << slot;
+      EXPECT_EQ(u.STANJE, c.kind == 1 ? AiStateToPort : AiStateReplan) << c.what << " ship " << slot;
+      if (want.x == 0) {
+        EXPECT_GE(u.Y, 25) << c.what << " ship " << slot << " should stay home";
+        continue;
+      }
+      EXPECT_EQ(u.X, want.x) << c.what << " ship " << slot;
+      EXPECT_EQ(u.Y, want.y) << c.what << " ship " << slot;
+      EXPECT_EQ(u.Heading, 2) << c.what;
+      if (IsTwoCellType(u.TIP)) {
+        EXPECT_EQ(GM(want.x, want.y - 1), id + 100) << c.what;
+      }
+    }
+    if (c.want[0].x == 0) {
+      EXPECT_EQ(SetUpNotes.size(), 1u) << c.what;
+    }
+  }
+}
+
+TEST_F(MissionSetUp, PortArtilleryDrawsTheExtraPieceAndTheKind) {
+  // One computer port amid land. The extra piece comes when one draw of 0..100 is at most
+  // bonus mod 100: a seed that makes that draw d decides it.
+  auto seedForDraw = [](i32 d) {
+    for (u32 s = 0;; ++s) {
+      RandSeed = s;
+      if (Random(101) == d) return s;
+    }
+  };
+  auto pieces = [&](u16 bonus, u16 variety, u32 seed) {
+    OpenSea();
+    for (i32 x = 5; x <= 15; ++x)
+      for (i32 y = 5; y <= 15; ++y) GM(x, y) = 37000;
+    Ports[0].X = 2;
+    Ports[1] = {10, 10, 2, 2, 0, 1, 0};
+    Ports[2] = {20, 20, 1, 2, 0, 1, 0};  // the player's: no artillery
+    for (u16 id = 60201; id <= 60210; ++id) OBJ[id] = UnitRecord{};
+    EnemyShipCount = 0;
+    RandSeed = seed;
+    SpawnPortArtillery(bonus, variety);
+    return static_cast<int>(EnemyShipCount);
+  };
+  struct Case {
+    u16 bonus;
+    i32 draw;
+    int want;
+  };
+  const Case cases[] = {{100, 0, 2}, {100, 1, 1}, {170, 70, 2}, {170, 71, 1}, {199, 99, 2}, {199, 100, 1}, {50, 50, 1}, {50, 51, 0}, {300, 100, 3}};
+  for (const Case& c : cases) EXPECT_EQ(pieces(c.bonus, 1, seedForDraw(c.draw)), c.want) << c.bonus << " draw " << c.draw;
+
+  std::set<u8> kinds;
+  for (u32 i = 0; i < 200; ++i) {
+    clock_.Set(i * 7919);
+    const int n = pieces(300, 3, i * 104729);
+    for (int k = 1; k <= n; ++k) kinds.insert(OBJ[60200 + k].TIP);
+  }
+  EXPECT_EQ(kinds, (std::set<u8>{100, 103, 106}));
+  pieces(300, 1, 7);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(OBJ[60200 + k].TIP, 100);
 }
