@@ -3,6 +3,7 @@
 // by field, never by copying structs, so the layout on disk is the layout of the file.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -50,6 +51,9 @@ class ByteReader {
       : data_(data), size_(size), source_(std::move(source)) {}
   ByteReader(const std::vector<u8>& bytes, std::string source)
       : ByteReader(bytes.data(), bytes.size(), std::move(source)) {}
+  // The reader keeps a pointer into the bytes: a vector that dies with the statement
+  // would leave it reading freed memory.
+  ByteReader(std::vector<u8>&& bytes, std::string source) = delete;
 
   u8 U8() {
     Need(1);

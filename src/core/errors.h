@@ -13,4 +13,7 @@ struct DataFileError : std::runtime_error {
 };
 
 [[noreturn]] void FailTableIndex(const char* table, long index, long lo, long hi);
+// A two-index table names both indices, so the one outside its range can be told.
+[[noreturn]] void FailTableIndex(const char* table, long x, long y, long xLo, long xHi, long yLo,
+                                 long yHi);
 [[noreturn]] void FailDataFile(const std::string& file, const std::string& what);

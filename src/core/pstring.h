@@ -29,10 +29,13 @@ class PString {
     return *this;
   }
 
+  // The text may be a view of this very string (a trim), and an empty view may carry no
+  // data pointer: move what is kept first, then zero the tail.
   void Assign(std::string_view text) {
-    chars_.fill(0);
-    length_ = static_cast<u8>(std::min(text.size(), N));
-    std::memcpy(chars_.data(), text.data(), length_);
+    const std::size_t n = std::min(text.size(), N);
+    if (n > 0) std::memmove(chars_.data(), text.data(), n);
+    std::fill(chars_.begin() + static_cast<std::ptrdiff_t>(n), chars_.end(), '\0');
+    length_ = static_cast<u8>(n);
   }
 
   std::size_t size() const { return length_; }
@@ -41,11 +44,13 @@ class PString {
   std::string str() const { return std::string(view()); }
   operator std::string_view() const { return view(); }  // NOLINT
 
-  // The stored bytes; bytes past the length are 0 unless a file put something there.
+  // The stored bytes; bytes past the length are always 0.
   const std::array<char, N>& chars() const { return chars_; }
 
   friend bool operator==(const PString& a, const PString& b) { return a.view() == b.view(); }
   friend bool operator==(const PString& a, std::string_view b) { return a.view() == b; }
+  // Without it a comparison with a literal would be ambiguous between the two above.
+  friend bool operator==(const PString& a, const char* b) { return a.view() == std::string_view(b); }
 
  private:
   u8 length_ = 0;

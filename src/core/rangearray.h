@@ -61,8 +61,7 @@ class RangeArray2D {
 
  private:
   std::size_t Slot(long x, long y) const {
-    if (x < XLo || x > XHi) FailTableIndex(name_, x, XLo, XHi);
-    if (y < YLo || y > YHi) FailTableIndex(name_, y, YLo, YHi);
+    if (!InRange(x, y)) FailTableIndex(name_, x, y, XLo, XHi, YLo, YHi);
     return static_cast<std::size_t>(x - XLo) * kColumn + static_cast<std::size_t>(y - YLo);
   }
 

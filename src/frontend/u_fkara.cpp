@@ -37,6 +37,7 @@ double FontScaleFor(int pixelsPerInch) {
 }
 
 TF0_KARA::TF0_KARA() : Form("F0_KARA") {
+  SetColor(GameColour::Silver);  // under the pictures; the switch message is black on it
   // The static parts: title words, lines and the square beside the version.
   MakeBox(this, 8, 11, 9, 9, GameColour::Yellow);
   LBverzija = MakeLabel(this, 21, 7, "v X.XXx", "ARIAL", 10, true, GameColour::Red);

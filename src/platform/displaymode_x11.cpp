@@ -62,18 +62,18 @@ class XrandrModes : public DisplayModeService {
     const XRRModeInfo* info = Find(modes_[static_cast<std::size_t>(index)]);
     if (!info) return false;
     Window root = DefaultRootWindow(display_);
-    const int screen = DefaultScreen(display_);
-    const int oldW = DisplayWidth(display_, screen), oldH = DisplayHeight(display_, screen);
+    int oldW = 0, oldH = 0;
+    RootSize(root, oldW, oldH);
     const int newW = static_cast<int>(info->width), newH = static_cast<int>(info->height);
     const bool resizeScreen = LitControllers() == 1;
     auto handler = XSetErrorHandler(OnXError);
     xError = false;
     // The screen grows before the controller and shrinks after it: both must fit.
-    if (resizeScreen && (newW > oldW || newH > oldH)) SetScreenSize(root, screen, newW, newH);
+    if (resizeScreen && (newW > oldW || newH > oldH)) SetScreenSize(root, newW, newH);
     Status status = XRRSetCrtcConfig(display_, resources_, crtc_, CurrentTime, crtcInfo_->x, crtcInfo_->y,
                                      info->id, crtcInfo_->rotation, crtcInfo_->outputs, crtcInfo_->noutput);
     if (status == RRSetConfigSuccess && resizeScreen && (newW < oldW || newH < oldH))
-      SetScreenSize(root, screen, newW, newH);
+      SetScreenSize(root, newW, newH);
     XSync(display_, False);
     XSetErrorHandler(handler);
     const bool ok = status == RRSetConfigSuccess && !xError;
@@ -95,7 +95,10 @@ class XrandrModes : public DisplayModeService {
       display_ = nullptr;
       return false;
     }
-    depth_ = DefaultDepth(display_, DefaultScreen(display_));
+    const int screen = DefaultScreen(display_);
+    depth_ = DefaultDepth(display_, screen);
+    mmPerPixelX_ = static_cast<double>(DisplayWidthMM(display_, screen)) / DisplayWidth(display_, screen);
+    mmPerPixelY_ = static_cast<double>(DisplayHeightMM(display_, screen)) / DisplayHeight(display_, screen);
     Reload();
     return true;
   }
@@ -146,15 +149,25 @@ class XrandrModes : public DisplayModeService {
     return lit;
   }
 
-  void SetScreenSize(Window root, int screen, int w, int h) {
-    const int mmW = DisplayWidthMM(display_, screen) * w / DisplayWidth(display_, screen);
-    const int mmH = DisplayHeightMM(display_, screen) * h / DisplayHeight(display_, screen);
-    XRRSetScreenSize(display_, root, w, h, mmW, mmH);
+  // The root window's size now (the library's cached size lags behind our own switches).
+  void RootSize(Window root, int& w, int& h) {
+    Window ignored;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display_, root, &ignored, &x, &y, &width, &height, &border, &depth);
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+  }
+
+  // The physical size keeps the density the screen had when the game started.
+  void SetScreenSize(Window root, int w, int h) {
+    XRRSetScreenSize(display_, root, w, h, static_cast<int>(mmPerPixelX_ * w), static_cast<int>(mmPerPixelY_ * h));
   }
 
   bool tried_ = false;
   Display* display_ = nullptr;
   int depth_ = 0;
+  double mmPerPixelX_ = 0, mmPerPixelY_ = 0;
   XRRScreenResources* resources_ = nullptr;
   RRCrtc crtc_ = 0;
   XRRCrtcInfo* crtcInfo_ = nullptr;

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -98,9 +100,21 @@ void Form::ShowWindow() {
     QRect area = screen->geometry();
     move(area.size() == size() ? area.topLeft() : area.center() - rect().center());
   }
+  painted_ = isVisible() && painted_;
   show();
+  WaitUntilExposed();
   Forget(this);
   shown.push_back(this);
+}
+
+void Form::WaitUntilExposed() {
+  // The window system maps a window in its own time. What the activation draws, and the
+  // busy waits after it, must find the window on screen and painted once, so wait for
+  // that here (bounded).
+  QElapsedTimer waited;
+  waited.start();
+  while (!(windowHandle() && windowHandle()->isExposed() && painted_) && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void Form::Activate() {
@@ -175,6 +189,7 @@ void Form::CanvasChanged() {
 void Form::RepaintNow() { repaint(); }
 
 void Form::paintEvent(QPaintEvent*) {
+  painted_ = true;
   if (!flushing_) {
     image_.fill(colour_);
     if (OnPaint) {

@@ -48,7 +48,11 @@ class Form : public QWidget {
   bool IsModal() const { return loop_ != nullptr; }
   const std::string& Name() const { return name_; }
   Canvas& canvas() { return canvas_; }
-  void SetColor(const QColor& colour) { colour_ = colour; }
+  // The background colour; it also clears the canvas.
+  void SetColor(const QColor& colour) {
+    colour_ = colour;
+    image_.fill(colour);
+  }
 
   // Paints the form now: background colour, OnPaint, then its controls.
   void RepaintNow();
@@ -64,6 +68,7 @@ class Form : public QWidget {
   friend void RunModalOverActiveForm(const std::function<void()>& body);
   void Activate();
   void ShowWindow();
+  void WaitUntilExposed();
   void Closed();
   void CanvasChanged();
 
@@ -74,6 +79,7 @@ class Form : public QWidget {
   bool enabled_ = true;
   bool inPaint_ = false;
   bool flushing_ = false;
+  bool painted_ = false;  // since it was last shown
   QEventLoop* loop_ = nullptr;
 };
 

@@ -36,12 +36,17 @@ extern RangeArray<Offset, 1, 37> SpiralOffsets;
 // FirePatterns(range, dx, dy) with range 0..5 and dx, dy -3..3; 1 = in the mask.
 class FirePatternTable {
  public:
+  // Every mask carries the table's name, so an offset outside -3..3 is reported as such.
+  FirePatternTable() {
+    for (auto& mask : cells_) mask = Mask("FirePatterns");
+  }
   u8& operator()(long range, long dx, long dy) { return cells_[range](dx, dy); }
   u8 operator()(long range, long dx, long dy) const { return cells_[range](dx, dy); }
   void Clear();
 
  private:
-  RangeArray<RangeArray2D<u8, -3, 3, -3, 3>, 0, 5> cells_{"FirePatterns"};
+  using Mask = RangeArray2D<u8, -3, 3, -3, 3>;
+  RangeArray<Mask, 0, 5> cells_{"FirePatterns"};
 };
 extern FirePatternTable FirePatterns;
 

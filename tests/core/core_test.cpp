@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
 #include "core/clock.h"
 #include "core/codec.h"
@@ -29,6 +30,13 @@ TEST(RangeArray, IndexOutsideRangeNamesTableAndIndex) {
   EXPECT_EQ(grid(100, 100), 7);
   EXPECT_THROW(grid(0, 5), TableIndexError);
   EXPECT_THROW(grid(5, 101), TableIndexError);
+  try {
+    grid(5, 101) = 1;
+    FAIL() << "no error";
+  } catch (const TableIndexError& e) {
+    EXPECT_NE(std::string(e.what()).find("GM"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("(5, 101)"), std::string::npos) << e.what();  // which index is out
+  }
 }
 
 TEST(PString, KeepsCapacityAndZeroesTail) {
@@ -127,3 +135,31 @@ TEST(Paths, FindsNamesWhateverCaseAndSeparator) {
   EXPECT_EQ(GamePath("\\SAVE\\new.sav"), (root / "SAVE/new.sav").string());  // not there yet
   fs::remove_all(root);
 }
+
+TEST(PString, EmptyAndOwnTextAssignments) {
+  PString<5> s = "Hood";
+  s = std::string_view{};  // an empty view may carry no data pointer at all
+  EXPECT_TRUE(s.empty());
+  EXPECT_EQ(s.chars()[0], 0);
+
+  s = "Yamato";
+  s = s.view().substr(1);  // a view of the string itself, as a trim makes
+  EXPECT_EQ(s.view(), "amat");
+  EXPECT_EQ(s.size(), 4u);
+  EXPECT_EQ(s.chars()[4], 0);
+}
+
+TEST(PString, ComparesWithLiteralsStringsAndPStrings) {
+  const PString<20> name = "Figher";
+  EXPECT_TRUE(name == "Figher");
+  EXPECT_TRUE("Figher" == name);
+  EXPECT_TRUE(name != "Fighter");
+  EXPECT_TRUE(name == std::string("Figher"));
+  EXPECT_TRUE(name == PString<20>("Figher"));
+  EXPECT_FALSE(name == std::string_view("Figh"));
+}
+
+// A reader keeps a pointer into the bytes it reads: it must not take a vector that dies
+// at the end of the statement.
+static_assert(std::is_constructible_v<ByteReader, const std::vector<u8>&, std::string>);
+static_assert(!std::is_constructible_v<ByteReader, std::vector<u8>&&, std::string>);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/zones.h"
@@ -91,4 +97,114 @@ TEST(Tables, ListCapacitiesAreChecked) {
   EXPECT_THROW(AiGroups[21], TableIndexError);
   EXPECT_THROW(AiZones[0], TableIndexError);
   EXPECT_THROW(CampaignState.Missions[17], TableIndexError);
+}
+
+// Every game variable with the resets that clear it (G game, C campaign, none), as the
+// game's table of variables gives them. A variable dropped from a reset, or cleared by
+// the wrong one, shows here.
+namespace {
+
+struct Var {
+  const char* name;
+  std::variant<u8*, u16*, i32*> at;
+  const char* resets;
+};
+
+const Var kVars[] = {
+    {"VersionBuild", &VersionBuild, ""},
+    {"GFINALE", &GFINALE, ""},
+    {"FogOfWar", &FogOfWar, ""},
+    {"GameType", &GameType, ""},
+    {"Difficulty", &Difficulty, "C"},
+    {"PlayerSide", &PlayerSide, "GC"},  // G too, since GameType is not 3 here
+    {"EnemySide", &EnemySide, "G"},
+    {"ScenarioNumber", &ScenarioNumber, "G"},
+    {"ScenarioCode", &ScenarioCode, "G"},
+    {"MapNumber", &MapNumber, "G"},
+    {"TextureTileCount", &TextureTileCount, "G"},
+    {"ZoneCount", &ZoneCount, "G"},
+    {"GVREME", &GVREME, "G"},
+    {"GameMode", &GameMode, "G"},
+    {"GroupMode", &GroupMode, "G"},
+    {"GameOver", &GameOver, ""},
+    {"MissionOutcome", &MissionOutcome, "C"},
+    {"MissionInitialised", &MissionInitialised, "G"},
+    {"JustLoaded", &JustLoaded, "G"},
+    {"BriefingFromGame", &BriefingFromGame, ""},
+    {"MessageCode", &MessageCode, "G"},
+    {"PlayerProductionPoints", &PlayerProductionPoints, "C"},
+    {"MissionScore", &MissionScore, "GC"},
+    {"EnemyProductionPoints", &EnemyProductionPoints, "C"},
+    {"EnemyFleetValue", &EnemyFleetValue, "G"},
+    {"GNOBROD", &GNOBROD, "G"},
+    {"GNOAVION", &GNOAVION, "G"},
+    {"EnemyShipCount", &EnemyShipCount, "G"},
+    {"AiGroupCount", &AiGroupCount, "G"},
+    {"GMARKobj", &GMARKobj, "G"},
+    {"GroupSelection[0]", &GroupSelection[0], "G"},
+    {"GroupSelection[49]", &GroupSelection[49], "G"},
+    {"RubberBandActive", &RubberBandActive, "G"},
+    {"HoveredEnemy", &HoveredEnemy, "G"},
+    {"AirDeploymentMode", &AirDeploymentMode, "G"},
+    {"PlanesToDeploy", &PlanesToDeploy, "G"},
+    {"PlaneBeingPlaced", &PlaneBeingPlaced, "G"},
+    {"ViewOriginX", &ViewOriginX, "G"},
+    {"ViewOriginY", &ViewOriginY, "G"},
+    {"MiniMapScale", &MiniMapScale, "G"},
+    {"MiniMapOffsetX", &MiniMapOffsetX, "G"},
+    {"MiniMapOffsetY", &MiniMapOffsetY, "G"},
+    {"ShowRangeCircle", &ShowRangeCircle, "G"},
+    {"NewContactReported", &NewContactReported, ""},
+    {"EnemyPhaseRunning", &EnemyPhaseRunning, ""},
+    {"SelectionBlinkOn", &SelectionBlinkOn, ""},
+    {"BlinkPhase", &BlinkPhase, ""},
+    {"FleetPage", &FleetPage, ""},
+    {"ShownScoreTable", &ShownScoreTable, ""},
+    {"ShowHelpPanel", &ShowHelpPanel, ""},
+    {"StartupFormShown", &StartupFormShown, ""},
+    {"GraphicsLoaded", &GraphicsLoaded, ""},
+    {"DisplayModeChanged", &DisplayModeChanged, ""},
+    {"SavedScreenWidth", &SavedScreenWidth, ""},
+    {"SavedScreenHeight", &SavedScreenHeight, ""},
+    {"SavedScreenColours", &SavedScreenColours, ""},
+};
+
+long Get(const Var& v) {
+  return std::visit([](auto* p) { return static_cast<long>(*p); }, v.at);
+}
+void Set(const Var& v, long value) {
+  std::visit([value](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(value); }, v.at);
+}
+
+}  // namespace
+
+TEST(Resets, ClearExactlyTheirVariables) {
+  struct Reset { char cls; void (*run)(); };
+  for (Reset r : {Reset{'G', ResetGameState}, Reset{'C', ResetCampaignState}}) {
+    std::vector<long> saved;
+    for (const Var& v : kVars) saved.push_back(Get(v));
+    const PString<15> version = VersionText;
+    const PString<3> suffix = VersionSuffix;
+    const double scale = FontScale;
+
+    for (const Var& v : kVars) Set(v, 7);
+    VersionText = "Ver 9";
+    VersionSuffix = ".9.";
+    FontScale = 0.8;
+    r.run();
+
+    for (const Var& v : kVars) {
+      const bool cleared = std::string_view(v.resets).find(r.cls) != std::string_view::npos;
+      const long expected = !cleared ? 7 : std::string_view(v.name) == "Difficulty" ? 2 : 0;
+      EXPECT_EQ(Get(v), expected) << v.name << " after reset " << r.cls;
+    }
+    EXPECT_EQ(VersionText.view(), "Ver 9");
+    EXPECT_EQ(VersionSuffix.view(), ".9.");
+    EXPECT_EQ(FontScale, 0.8);
+
+    for (std::size_t i = 0; i < std::size(kVars); ++i) Set(kVars[i], saved[i]);
+    VersionText = version;
+    VersionSuffix = suffix;
+    FontScale = scale;
+  }
 }
