@@ -322,3 +322,66 @@ TEST_F(MissionSetUp, PortArtilleryDrawsTheExtraPieceAndTheKind) {
   pieces(300, 1, 7);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(OBJ[60200 + k].TIP, 100);
 }
+
+TEST_F(MissionSetUp, ASinglePlayableZoneTakesEveryGroupAndScattersWider) {
+  int widest = 0;
+  for (int run = 0; run < 40; ++run) {
+    SetUp();
+    OpenSea();
+    MapWidth = MapHeight = 40;
+    EnemySide = 4;
+    ZoneCount = 1;
+    AiZones[5].Size = 6;  // even a port-sized zone, when it is the only one
+    AiZones[5].X0 = AiZones[5].Y0 = 15;  // centre (18, 18)
+    HomeArea(2, 4, 2, 30, 0);
+    CurrentScenario.AiClassSelector1 = 143;
+    clock_.Set(run * 7919);
+    for (u8 g = 1; g <= 5; ++g) {
+      const u16 id = static_cast<u16>(60200 + g);
+      ASSERT_TRUE(CreateUnit(id, 43, g));
+      AiGroups[g].Ships[1] = id;
+      AiGroups[g].ShipCount = 1;
+      AiGroups[g].Zone = 2;
+    }
+    AiGroupCount = 5;
+    EnemyShipCount = 5;
+    DistributeAiGroups();
+    for (u8 g = 1; g <= 5; ++g) {
+      const UnitRecord& u = OBJ[60200 + g];
+      ASSERT_EQ(AiGroups[g].Zone, 5);
+      const int off = std::max(std::abs(u.X - 18), std::abs(u.Y - 18));
+      ASSERT_LE(off, 5);
+      widest = std::max(widest, off);
+    }
+  }
+  EXPECT_EQ(widest, 5);
+}
+
+TEST_F(MissionSetUp, TheFirstAircraftOfASideTakeDistinctPorts) {
+  OpenSea();
+  Ports[0].X = 4;
+  const Spot at[4] = {{5, 5}, {15, 5}, {25, 5}, {15, 20}};
+  for (int p = 0; p < 4; ++p) {
+    Ports[p + 1] = {static_cast<u8>(at[p].x), static_cast<u8>(at[p].y), p == 3 ? u8{2} : u8{1}, 2, 0, 1, 0};
+    for (i32 x = at[p].x - 2; x <= at[p].x + 2; ++x) GM(x, at[p].y + 1) = 37000;  // land south of each port
+  }
+  for (int run = 0; run < 20; ++run) {
+    clock_.Set(run * 104729);
+    for (u16 id = 60001; id <= 60005; ++id) {
+      if (OBJ[id].X != 0) GM(OBJ[id].X, OBJ[id].Y) = OBJ[id].POZADINA;
+      OBJ[id] = UnitRecord{};
+      OBJ[id].Active = 1;
+      OBJ[id].TIP = 80;
+    }
+    GNOBROD = 5;
+    PlaceStartingAircraft();
+    std::set<u8> firstPorts;
+    for (u16 id = 60001; id <= 60005; ++id) {
+      ASSERT_NE(OBJ[id].X, 0) << id;
+      ASSERT_TRUE(OBJ[id].ZONA >= 1 && OBJ[id].ZONA <= 3) << id;  // the player's own ports only
+      if (id <= 60003) firstPorts.insert(OBJ[id].ZONA);
+    }
+    EXPECT_EQ(firstPorts.size(), 3u) << "run " << run;
+  }
+  EXPECT_TRUE(SetUpNotes.empty());
+}
