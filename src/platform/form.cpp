@@ -97,8 +97,10 @@ Form* Form::Active() { return active; }
 
 void Form::ShowWindow() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred on a larger screen; on one of its size, or a smaller one, at the top left.
     QRect area = screen->geometry();
-    move(area.size() == size() ? area.topLeft() : area.center() - rect().center());
+    const bool larger = area.width() > width() && area.height() > height();
+    move(larger ? area.center() - rect().center() : area.topLeft());
   }
   painted_ = isVisible() && painted_;
   show();
