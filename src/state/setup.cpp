@@ -39,8 +39,7 @@ std::string UnitLabel(u16 id) {
 // until something fits, and it ends even when nothing fits or the clock stands still.
 template <typename T, std::size_t N>
 T DrawOne(const std::array<T, N>& choices, int count) {
-  Randomize();
-  return choices[Random(count)];
+  return choices[RandomReseeded(count)];
 }
 
 // ---- the distribution over the playable zones ----

@@ -44,6 +44,19 @@ struct Spot {
   i32 x = 0, y = 0;
 };
 
+// `count` computer groups of one new ship of `type` each, still in the home area (zone 2).
+void OneShipGroups(u8 count, u8 type) {
+  for (u8 g = 1; g <= count; ++g) {
+    const u16 id = static_cast<u16>(EnemyUnitBase + g);
+    ASSERT_TRUE(CreateUnit(id, type, g));
+    AiGroups[g].Ships[1] = id;
+    AiGroups[g].ShipCount = 1;
+    AiGroups[g].Zone = 2;
+  }
+  AiGroupCount = count;
+  EnemyShipCount = count;
+}
+
 }  // namespace
 
 using MissionSetUp = GameStateTest;
@@ -154,14 +167,7 @@ TEST_F(MissionSetUp, DistributionFillsLargeZonesEvenly) {
     AiZones[5 + z].Y0 = corners[z][2];
   }
   HomeArea(2, 4, 5, 40, 0);
-  for (u8 g = 1; g <= 6; ++g) {
-    ASSERT_TRUE(CreateUnit(static_cast<u16>(60200 + g), 43, g));
-    AiGroups[g].Ships[1] = static_cast<u16>(60200 + g);
-    AiGroups[g].ShipCount = 1;
-    AiGroups[g].Zone = 2;
-  }
-  AiGroupCount = 6;
-  EnemyShipCount = 6;
+  OneShipGroups(6, 43);
   CurrentScenario.AiClassSelector1 = 210;
   clock_.SetStep(0);  // the draws must end on a frozen clock too
   DistributeAiGroups();
@@ -336,15 +342,7 @@ TEST_F(MissionSetUp, ASinglePlayableZoneTakesEveryGroupAndScattersWider) {
     HomeArea(2, 4, 2, 30, 0);
     CurrentScenario.AiClassSelector1 = 143;
     clock_.Set(run * 7919);
-    for (u8 g = 1; g <= 5; ++g) {
-      const u16 id = static_cast<u16>(60200 + g);
-      ASSERT_TRUE(CreateUnit(id, 43, g));
-      AiGroups[g].Ships[1] = id;
-      AiGroups[g].ShipCount = 1;
-      AiGroups[g].Zone = 2;
-    }
-    AiGroupCount = 5;
-    EnemyShipCount = 5;
+    OneShipGroups(5, 43);
     DistributeAiGroups();
     for (u8 g = 1; g <= 5; ++g) {
       const UnitRecord& u = OBJ[60200 + g];
@@ -384,4 +382,31 @@ TEST_F(MissionSetUp, TheFirstAircraftOfASideTakeDistinctPorts) {
     EXPECT_EQ(firstPorts.size(), 3u) << "run " << run;
   }
   EXPECT_TRUE(SetUpNotes.empty());
+}
+
+TEST_F(MissionSetUp, DrawsWithinOneMillisecondStillScatter) {
+  // The whole set-up runs within a few milliseconds. A reseed within the millisecond of the
+  // last one must not repeat its draw: ships of a zone do not line up cell after cell, and
+  // numbered names do not repeat.
+  OpenSea();
+  MapWidth = MapHeight = 40;
+  EnemySide = 4;
+  ZoneCount = 1;
+  AiZones[5].Size = 18;
+  AiZones[5].X0 = AiZones[5].Y0 = 10;
+  HomeArea(2, 4, 2, 30, 0);
+  CurrentScenario.AiClassSelector1 = 140;
+  clock_.SetStep(0);
+  OneShipGroups(8, 40);  // no section 40 in the Japanese list: numbered names
+  DistributeAiGroups();
+  std::set<int> columns, rows;
+  std::set<std::string> names;
+  for (u16 id = 60201; id <= 60208; ++id) {
+    columns.insert(OBJ[id].X);
+    rows.insert(OBJ[id].Y);
+    names.insert(OBJ[id].IME.str());
+  }
+  EXPECT_GE(columns.size(), 3u);
+  EXPECT_GE(rows.size(), 3u);
+  EXPECT_EQ(names.size(), 8u);
 }
