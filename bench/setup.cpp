@@ -1,5 +1,5 @@
-// The set-up of a mission at turn 0, pauses aside: the largest shipped scenario when the
-// game folder has its maps and forces, else the fixture folder's scenario.
+// The set-up of a mission at turn 0, pauses aside: the shipped scenario with the most units
+// when the game folder has its maps and forces, else the fixture folder's scenario.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,24 +21,6 @@ struct Choice {
   u8 record = 0;  // 0: the fixture scenario
 };
 
-// The playable row whose map and forces exist with the most units in its forces file.
-Choice LargestScenario() {
-  const std::string game = MAREVIA_GAME_DIR;
-  GameFolder = game;
-  if (!std::filesystem::exists(GamePath("\\BAZE\\TAKT.TXT"))) return {std::string(MAREVIA_FIXTURES) + "/setup", 0};
-  Choice best{game, 0};
-  std::uintmax_t bestSize = 0;
-  for (const ScenarioRecord& row : ReadScenarioFile(ScenarioFilePath())) {
-    if (row.Kind == CampaignKind || row.MapNumber == 0) continue;
-    const std::string map = MapFilePath(row.MapNumber);
-    if (!std::filesystem::exists(map)) continue;
-    const auto size = std::filesystem::file_size(map);
-    if (size > bestSize) best = {game, static_cast<u8>(row.Number)}, bestSize = size;
-  }
-  if (best.record == 0) return {std::string(MAREVIA_FIXTURES) + "/setup", 0};
-  return best;
-}
-
 void PrepareScenario(const Choice& choice) {
   GameType = 2;
   ResetGameState();
@@ -58,6 +40,30 @@ void PrepareScenario(const Choice& choice) {
   MapNumber = CurrentScenario.MapNumber ? CurrentScenario.MapNumber : 1;
 }
 
+void SetUpWithArtillery() {
+  SetUpMission();
+  SpawnPortArtillery(CurrentScenario.EnemyPortBonus, CurrentScenario.EnemyPortBonusVariety);
+}
+
+// The playable row whose map and forces exist that sets up the most units of both sides.
+Choice LargestScenario() {
+  const Choice fixture{std::string(MAREVIA_FIXTURES) + "/setup", 0};
+  GameFolder = MAREVIA_GAME_DIR;
+  if (!std::filesystem::exists(GamePath("\\BAZE\\TAKT.TXT"))) return fixture;
+  Choice best = fixture;
+  int bestUnits = -1;
+  for (const ScenarioRecord& row : ReadScenarioFile(ScenarioFilePath())) {
+    if (row.Kind == CampaignKind || !std::filesystem::exists(MapFilePath(row.MapNumber))) continue;
+    const Choice candidate{MAREVIA_GAME_DIR, static_cast<u8>(row.Number)};
+    PrepareScenario(candidate);
+    SetUpWithArtillery();
+    const int units = GNOBROD + EnemyShipCount;
+    if (units > bestUnits) best = candidate, bestUnits = units;
+    GameFolder = MAREVIA_GAME_DIR;
+  }
+  return best;
+}
+
 void BM_SetUpMission(benchmark::State& state) {
   InitUnitTypes();
   FakeClock clock;
@@ -68,8 +74,7 @@ void BM_SetUpMission(benchmark::State& state) {
     state.PauseTiming();
     PrepareScenario(choice);
     state.ResumeTiming();
-    SetUpMission();
-    SpawnPortArtillery(CurrentScenario.EnemyPortBonus, CurrentScenario.EnemyPortBonusVariety);
+    SetUpWithArtillery();
     benchmark::DoNotOptimize(EnemyShipCount);
   }
   InstallClock(nullptr);

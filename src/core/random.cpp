@@ -11,3 +11,20 @@ i32 Random(i32 n) {
 }
 
 void Randomize() { RandSeed = GameClock().MillisecondOfDay(); }
+
+namespace {
+bool reseededBefore = false;
+u32 lastReseed = 0;     // the seed the last reseeded draw started from
+u32 afterLastDraw = 0;  // the generator just after that draw
+}  // namespace
+
+i32 RandomReseeded(i32 n) {
+  Randomize();
+  const u32 seed = RandSeed;
+  if (reseededBefore && seed == lastReseed) RandSeed = afterLastDraw;
+  reseededBefore = true;
+  lastReseed = seed;
+  const i32 r = Random(n);
+  afterLastDraw = RandSeed;
+  return r;
+}

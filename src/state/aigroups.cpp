@@ -23,8 +23,10 @@ long FirstEmptySlot(const GroupRecord& group) {
 
 u8 HomeZoneOfSide(u8 side) {
   u8 home = 0;
+  // The map loader gives every zone it clears side 1; a zone the map file does not list
+  // has no corner (X0 0) and is nobody's home.
   for (u8 z = 1; z <= 4; ++z)
-    if (AiZones[z].Side == side) home = z;
+    if (AiZones[z].Side == side && AiZones[z].X0 != 0) home = z;
   return home;
 }
 

@@ -11,6 +11,6 @@
 // taken, holds position.
 void BuildAiGroups();
 
-// The home area (zone 1..4) of `side`: the highest-numbered one whose Side is `side`,
-// 0 when there is none.
+// The home area (zone 1..4) of `side`: the highest-numbered one whose Side is `side`
+// among those the map defines (X0 not 0), 0 when there is none.
 u8 HomeZoneOfSide(u8 side);

@@ -27,7 +27,7 @@ u8 LowByte(long v) { return static_cast<u8>(v & 0xFF); }
 
 u8 ClampedU8(int v, int lo) { return static_cast<u8>(std::clamp(v, lo, 255)); }
 
-bool IsDefinedType(u8 type) { return !UnitTypes[type].Name.empty(); }
+bool IsDefinedType(u8 type) { return UnitTypes.InRange(type) && !UnitTypes[type].Name.empty(); }
 
 // The values of the block with `key`, found the way the file has always been searched: the
 // first integer of every line is compared with the key.
@@ -52,11 +52,21 @@ bool FindForceBlock(const std::string& path, long key, ForceBlock& block) {
   return false;
 }
 
-void CheckForceBlock(const std::string& path, long key, const ForceBlock& block) {
+void CheckForceBlock(const std::string& path, long key, const ForceBlock& block, bool computer) {
   int units = 0;
+  int firstEmpty = 0;
   for (int g = 1; g <= ForceGroups; ++g) {
     const ForceGroup& group = block[g];
-    if (group.typeA == 0) continue;
+    if (group.typeA == 0) {
+      if (firstEmpty == 0) firstEmpty = g;
+      continue;
+    }
+    // The opponent leads groups 1 .. the number of non-empty ones: a group behind an
+    // empty one would never be led.
+    if (computer && firstEmpty != 0)
+      FailDataFile(path, "block " + std::to_string(key) + ": group " + std::to_string(g) +
+                             " follows the empty group " + std::to_string(firstEmpty) +
+                             "; the computer's groups must stand first, without gaps");
     auto checkType = [&](u8 type, u8 count) {
       if (count > 0 && !IsDefinedType(type))
         FailDataFile(path, "block " + std::to_string(key) + ", group " + std::to_string(g) +
@@ -143,7 +153,7 @@ void LoadStartingForces(u16 code, u8 side) {
     FailDataFile(path, "has no block " + std::to_string(key) + " (the " +
                            (side == ComputerForces ? "computer's" : "player's") +
                            " forces of scenario code " + std::to_string(code) + ")");
-  CheckForceBlock(path, key, block);
+  CheckForceBlock(path, key, block, side == ComputerForces);
 
   if (side == ComputerForces) AiGroupCount = 0;
   const u16 base = side == ComputerForces ? EnemyUnitBase : PlayerUnitBase;

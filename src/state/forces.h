@@ -15,8 +15,8 @@ u16 ScenarioNumberForCode(u8 code);
 constexpr u8 PlayerForces = 0;
 constexpr u8 ComputerForces = 1;
 // Creates the starting units of one side for a scenario code. A missing block, a unit of an
-// undefined type or more than 100 units is a DataFileError naming TAKT.TXT, raised before
-// any unit is created.
+// undefined type, more than 100 units or a computer group behind an empty one is a
+// DataFileError naming TAKT.TXT, raised before any unit is created.
 void LoadStartingForces(u16 code, u8 side);
 
 // The production points the computer may still spend on better starting types in a campaign.

@@ -39,8 +39,7 @@ std::string UnitLabel(u16 id) {
 // until something fits, and it ends even when nothing fits or the clock stands still.
 template <typename T, std::size_t N>
 T DrawOne(const std::array<T, N>& choices, int count) {
-  Randomize();
-  return choices[Random(count)];
+  return choices[RandomReseeded(count)];
 }
 
 // ---- the distribution over the playable zones ----
@@ -56,6 +55,10 @@ TypeRange SelectorRange(u8 v) {
   if (v == 210) return {10, 49};
   return {v, v};
 }
+
+// A playable zone that may receive groups: neither a port's zone nor one the map file
+// leaves out (a gap in its zone numbers has Size 0).
+bool TakesGroups(const ZoneRecord& zone) { return zone.Size != PortZoneSize && zone.Size != 0; }
 
 bool IsDistributionCandidate(const GroupRecord& group, TypeRange a, TypeRange b) {
   if (group.Zone > 4 || group.Ships[1] == 0) return false;
@@ -230,7 +233,7 @@ void DistributeAiGroups() {
   int bigZones = 0, openZones = 0;
   for (u8 z = FirstPlayableZone; z <= LastPlayableZone(); ++z) {
     if (AiZones[z].Size > PortZoneSize) ++bigZones;
-    if (AiZones[z].Size != PortZoneSize) ++openZones;
+    if (TakesGroups(AiZones[z])) ++openZones;
   }
   if (ZoneCount == 1) bigZones = 1;
   if (bigZones == 0) bigZones = openZones;  // only small zones: they share the groups
@@ -250,7 +253,7 @@ void DistributeAiGroups() {
       int openCount = 0;
       while (openCount == 0) {
         for (u8 z = FirstPlayableZone; z <= LastPlayableZone(); ++z)
-          if (AiZones[z].Size != PortZoneSize && placedInZone[z] < quota) open[openCount++] = z;
+          if (TakesGroups(AiZones[z]) && placedInZone[z] < quota) open[openCount++] = z;
         if (openCount == 0) ++quota;  // every open zone has its share: start the next layer
       }
       zone = DrawOne(open, openCount);
@@ -353,14 +356,9 @@ void PlaceAircraftAtPort(u16 id, u8 k) {
   PutAircraftOnCell(id, static_cast<u8>(cell.x), static_cast<u8>(cell.y));
 }
 
-void PutAircraftOnCell(u16 id, u8 x, u8 y) {
-  UnitRecord& unit = OBJ[id];
-  unit.X = x;
-  unit.Y = y;
-  unit.Heading = AircraftHeading;
-  unit.POZADINA = GM(x, y);
-  GM(x, y) = id;
-}
+// An aircraft that a group took along to its zone or port (or a fixed placement put out)
+// stands on the map already: the cell it leaves gets its code back.
+void PutAircraftOnCell(u16 id, u8 x, u8 y) { PutUnitOnCell(id, x, y, AircraftHeading); }
 
 void NameSpecialShips() {
   NameFirstOfType(CurrentScenario.SpecialShipType1, CurrentScenario.SpecialShipName1);

@@ -159,10 +159,7 @@ bool NameTakenOnSide(u16 base, std::string_view name) {
 }
 
 // The numbered name of a unit whose list has nothing left for it.
-void GiveNumberedName(UnitRecord& unit) {
-  Randomize();
-  unit.IME = "M-" + std::to_string(Random(999));
-}
+void GiveNumberedName(UnitRecord& unit) { unit.IME = "M-" + std::to_string(RandomReseeded(999)); }
 
 }  // namespace
 
@@ -336,8 +333,7 @@ void GenerateUnitName(u16 id) {
   }
   // One draw among the names still free: the same chances as drawing until a free one
   // comes up, and it ends even when the clock stands still.
-  Randomize();
-  unit.IME = section->names[free[Random(freeCount)]].substr(0, 15);
+  unit.IME = section->names[free[RandomReseeded(freeCount)]].substr(0, 15);
 }
 
 void CreateUnitOnMap(u16 id, u8 type, CellPos cell) {

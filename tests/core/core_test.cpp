@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <type_traits>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/codec.h"
@@ -99,6 +100,27 @@ TEST(Random, ReseedFromFakeClock) {
   EXPECT_EQ(RandSeed, 12345u);
   Randomize();
   EXPECT_EQ(RandSeed, 12346u);
+  InstallClock(nullptr);
+}
+
+TEST(Random, ReseededDrawsWithinOneMillisecondGoOn) {
+  auto sequence = [](u32 seed) {
+    RandSeed = seed;
+    std::vector<i32> draws;
+    for (int i = 0; i < 3; ++i) draws.push_back(Random(1000));
+    return draws;
+  };
+  const std::vector<i32> at5000 = sequence(5000), at6000 = sequence(6000);
+  FakeClock fake(4000, 0);  // a clock that stands still until moved by hand
+  InstallClock(&fake);
+  RandomReseeded(1000);
+  fake.Set(5000);
+  EXPECT_EQ(RandomReseeded(1000), at5000[0]);  // a new millisecond: the plain reseeded draw
+  EXPECT_EQ(RandomReseeded(1000), at5000[1]);  // the same one: goes on instead of repeating
+  RandSeed = 1;                                 // other draws in between do not matter
+  EXPECT_EQ(RandomReseeded(1000), at5000[2]);
+  fake.Set(6000);
+  EXPECT_EQ(RandomReseeded(1000), at6000[0]);
   InstallClock(nullptr);
 }
 

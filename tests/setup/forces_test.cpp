@@ -84,18 +84,24 @@ TEST_F(StartingForces, BlocksBecomeGroupsOfUnits) {
 
 TEST_F(StartingForces, BadBlocksAreClearErrorsBeforeAnyUnitIsMade) {
   const std::string dir = CopyFixture();
-  auto block = [](const std::string& groups) { return "70 forces\n0 " + groups + "\n"; };
+  auto block = [](const std::string& groups, int key = 70) {
+    return std::to_string(key) + " forces\n0 " + groups + "\n";
+  };
   struct Case {
     const char* what;
     std::string text;
     const char* message;
+    u8 side = PlayerForces;
   };
   const Case cases[] = {
       {"no block", "12 other\n0 0 0 0 0\n", "has no block 70"},
       {"undefined type", block("43 1 0 0   44 2 0 0"), "unit type 44 does not exist"},
       {"undefined second type", block("43 1 7 1"), "unit type 7 does not exist"},
+      {"type past the table", block("43 1 0 0   200 1 0 0"), "unit type 200 does not exist"},
       {"too many units", block("43 60 40 41"), "has 101 units"},
       {"not a number", block("43 x"), "TAKT.TXT"},
+      {"computer group behind an empty one", block("43 1 0 0   0 0 0 0   20 1 0 0", 71),
+       "group 3 follows the empty group 2", ComputerForces},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -103,27 +109,37 @@ TEST_F(StartingForces, BadBlocksAreClearErrorsBeforeAnyUnitIsMade) {
     WriteText(dir + "/BAZE/TAKT.TXT", c.text);
     OpenSea();
     try {
-      LoadStartingForces(70, PlayerForces);
+      LoadStartingForces(70, c.side);
       ADD_FAILURE() << c.what << ": no error";
     } catch (const DataFileError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
     }
     EXPECT_EQ(OBJ[60001].Active, 0) << c.what;
+    EXPECT_EQ(OBJ[60201].Active, 0) << c.what;
   }
 }
 
 TEST_F(StartingForces, EmptyGroupsAndShortBlocksCreateNothing) {
   const std::string dir = CopyFixture();
-  // Group 1 has typeA 0 but countB 3; group 2 is real; the block ends early: the rest reads 0.
-  WriteText(dir + "/BAZE/TAKT.TXT", "71 computer\n0 0 0 43 3   20 1 0 0\n");
+  // Group 1 is real; group 2 has typeA 0 but countB 3; the block ends early: the rest
+  // reads 0. A player's block may leave gaps between its groups.
+  std::string player = "70 player\n0 0 0 0 0   43 1 0 0";
+  for (int i = 0; i < 18 * 4; ++i) player += " 0";
+  WriteText(dir + "/BAZE/TAKT.TXT", player + "\n71 computer\n0 20 1 0 0   0 0 43 3\n");
   OpenSea();
+  PlayerSide = 1;
   EnemySide = 4;
+  HomeArea(1, 1, 3, 12, 0);
   HomeArea(2, 4, 3, 3, 0);
   LoadStartingForces(70, ComputerForces);
   EXPECT_EQ(AiGroupCount, 1);
   EXPECT_EQ(EnemyShipCount, 1);
   EXPECT_EQ(OBJ[60201].TIP, 20);
-  EXPECT_EQ(OBJ[60201].GRUPA, 2);
+  EXPECT_EQ(OBJ[60201].GRUPA, 1);
+  EXPECT_EQ(OBJ[60202].Active, 0);
+  LoadStartingForces(70, PlayerForces);
+  EXPECT_EQ(GNOBROD, 1);
+  EXPECT_EQ(OBJ[60001].GRUPA, 2);
 }
 
 TEST_F(StartingForces, CampaignUpgradeTouchesOnlyTheFirstAircraftTypeOfAGroup) {

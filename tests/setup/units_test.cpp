@@ -1,6 +1,8 @@
 #include <set>
 
 #include "fixture.h"
+#include "state/aigroups.h"
+#include "state/mapfile.h"
 #include "state/purchaselist.h"
 #include "state/units.h"
 
@@ -186,4 +188,23 @@ TEST_F(UnitCreation, PurchasesTakeFreeSlotsUntilNoneIsLeft) {
   EXPECT_EQ(hints, 1);
   EXPECT_EQ(GNOBROD, 100);
   EXPECT_EQ(GNOAVION, 0);  // the aircraft found no free slot
+}
+
+TEST_F(UnitCreation, ZonesTheMapDoesNotListAreNobodysHome) {
+  // The fixture map lists home areas 1 (side 1) and 2 (side 4) only; the loader leaves
+  // zones 3 and 4 cleared, with side 1 and no corner.
+  ClearMap();
+  ASSERT_TRUE(LoadMapFile(1).Ok);
+  ASSERT_EQ(AiZones[4].Side, 1);
+  ASSERT_EQ(AiZones[4].X0, 0);
+  EXPECT_EQ(HomeZoneOfSide(1), 1);
+  EXPECT_EQ(HomeZoneOfSide(3), 0);
+  PlayerSide = 1;
+  ASSERT_TRUE(CreateUnit(60001, 43, 0));
+  EXPECT_EQ(OBJ[60001].X, 2);
+  EXPECT_EQ(OBJ[60001].Y, 2);
+  PlayerSide = 3;  // no home of its own: the ally's
+  ASSERT_TRUE(CreateUnit(60002, 43, 0));
+  EXPECT_EQ(OBJ[60002].X, 3);
+  EXPECT_EQ(OBJ[60002].Y, 2);
 }
