@@ -1,5 +1,9 @@
 // marevia_render GAME_FOLDER MAP_NUMBER OUT_FOLDER
+// marevia_render GAME_FOLDER row:N OUT_FOLDER
 //
+// With row:N the scenario of row N of the scenario file is set up as the briefing sets it
+// up at turn 0 (its forces, groups, garrisons, aircraft and port artillery) and drawn with
+// every computer unit shown, centred on the player's first unit. Otherwise:
 // Loads map MAP_NUMBER of the game folder with the texture row its scenario names, places a
 // small fleet of each side near the map's first ports (ships in all headings, a diagonal
 // two-cell ship of each side with its corner overlays, a plane over its carrier, a hidden
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/paths.h"
@@ -26,7 +31,9 @@
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/mapfile.h"
+#include "state/forces.h"
 #include "state/scenario.h"
+#include "state/setup.h"
 #include "state/units.h"
 #include "state/unittypes.h"
 
@@ -151,19 +158,47 @@ bool Save(const QImage& image, const std::string& path) {
   return false;
 }
 
-int Run(const std::string& folder, u16 map, const std::string& out) {
+// Sets up row `row` of the scenario file at turn 0 and shows every unit.
+void SetUpScenarioRow(u8 row) {
+  const std::vector<ScenarioRecord> rows = ReadScenarioFile(ScenarioFilePath());
+  if (row < 1 || row > rows.size()) throw DataFileError("no scenario row " + std::to_string(row));
+  GameType = rows[row - 1].Kind;  // the details keep the kind of the row in play, not the file's
+  LoadScenarioDetails(row);
+  PlayerSide = CurrentScenario.PlayerSide;
+  EnemySide = CurrentScenario.EnemySide;
+  MapNumber = CurrentScenario.MapNumber;
+  SetUpMission();
+  SpawnPortArtillery(CurrentScenario.EnemyPortBonus, CurrentScenario.EnemyPortBonusVariety);
+  for (long id = FirstUnitId; id <= LastUnitId; ++id)
+    if (OBJ[id].X != 0) OBJ[id].VID = 1;
+  std::fprintf(stderr, "row %u: map %u, %d x %d, %u player units, %u computer units\n", row, MapNumber, MapWidth,
+               MapHeight, GNOBROD, EnemyShipCount);
+  const UnitRecord& first = OBJ[PlayerUnitBase + 1];
+  ViewOriginX = std::clamp<i32>(first.X - 7, 0, std::max(0, MapWidth - ViewColumns));
+  ViewOriginY = std::clamp<i32>(first.Y - 7, 0, std::max(0, MapHeight - ViewRows));
+}
+
+int Run(const std::string& folder, const std::string& what, const std::string& out) {
   GameFolder = folder;
   InitUnitTypes();
   ResetGameState();
-  PlayerSide = 1;
-  EnemySide = 2;
-  ClearMap();
-  const MapLoadResult loaded = LoadMapFile(map);
-  if (!loaded.Ok) {
-    std::fprintf(stderr, "%s\n", loaded.Text().c_str());
-    return 1;
-  }
+  const bool scenario = what.rfind("row:", 0) == 0;
+  u16 map = 0;
   LoadGraphics();
+  if (scenario) {
+    SetUpScenarioRow(static_cast<u8>(std::stoi(what.substr(4))));
+    map = MapNumber;
+  } else {
+    map = static_cast<u16>(std::stoi(what));
+    PlayerSide = 1;
+    EnemySide = 2;
+    ClearMap();
+    const MapLoadResult loaded = LoadMapFile(map);
+    if (!loaded.Ok) {
+      std::fprintf(stderr, "%s\n", loaded.Text().c_str());
+      return 1;
+    }
+  }
   LoadTextureRow(TextureRowOfMap(map));
   CreateViewBitmaps();
   PrepareBackgroundImages();
@@ -184,7 +219,7 @@ int Run(const std::string& folder, u16 map, const std::string& out) {
   ToolScreen tool;
   InstallScreen(&tool);
 
-  PlaceForces();
+  if (!scenario) PlaceForces();
   LayoutMiniMap();
   RedrawTacticalView();
   RedrawMiniMap();
@@ -218,11 +253,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s GAME_FOLDER MAP_NUMBER OUT_FOLDER\n", argv[0]);
+    std::fprintf(stderr, "usage: %s GAME_FOLDER MAP_NUMBER|row:N OUT_FOLDER\n", argv[0]);
     return 2;
   }
   try {
-    return Run(argv[1], static_cast<u16>(std::stoi(argv[2])), argv[3]);
+    return Run(argv[1], argv[2], argv[3]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
