@@ -197,7 +197,7 @@ TEST_F(PortRules, ADeliveredTwoCellShipLeavesTheMapWithBothCells) {
     EXPECT_EQ(OBJ[id].Active, 0);
   }
   EXPECT_EQ(LossLog[0].TypeId, 0);
-  const std::vector<ScreenCall> info = screen.CallsOf(ScreenCallKind::ShowUnitInfo);
+  const std::vector<ScreenCall> info = screen.CallsOf(ScreenCallKind::DrawUnitInfo);
   ASSERT_EQ(info.size(), 1u);
   EXPECT_EQ(info[0].A, ship);
   EXPECT_EQ(info[0].B, 0);
