@@ -11,6 +11,7 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
+  ShowUnitInfo, RedrawShipStatusStrip, EnableRepairButton,
 };
 
 struct ScreenCall {
@@ -46,6 +47,9 @@ class RecordingScreen : public Screen {
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
+  void ShowUnitInfo(u16 unit, u8 mode) override;         // A unit, B mode
+  void RedrawShipStatusStrip() override;
+  void EnableRepairButton(bool enabled) override;        // A 1 or 0
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

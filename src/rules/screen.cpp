@@ -20,6 +20,9 @@ class QuietScreen : public Screen {
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  void ShowUnitInfo(u16, u8) override {}
+  void RedrawShipStatusStrip() override {}
+  void EnableRepairButton(bool) override {}
 };
 
 QuietScreen quiet;
