@@ -30,8 +30,6 @@ constexpr Step kDiagonal[4] = {{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}};
 
 bool IsComputerUnitCode(MapCell v) { return v > EnemyUnitBase; }
 
-i32 Levels(u8 speed) { return std::min<i32>(speed, MaxReach); }
-
 // A diagonal step in direction h passes corner (h + 1) / 2 of the cell it enters.
 bool CornerBlocksStep(i32 x, i32 y, u8 heading) {
   DecodeOverlay(x, y);
@@ -44,8 +42,9 @@ bool CornerBlocksStep(i32 x, i32 y, u8 heading) {
 // The middle of the speed square's edge nearest to a target outside it (integer halves
 // truncated toward zero, as the order was given).
 void ClampIntoSpeedSquare(const UnitRecord& unit, i32& cx, i32& cy) {
-  const i32 xmin = ClampMapX(unit.X - unit.Speed), xmax = ClampMapX(unit.X + unit.Speed);
-  const i32 ymin = ClampMapY(unit.Y - unit.Speed), ymax = ClampMapY(unit.Y + unit.Speed);
+  const i32 s = StepsOfSpeed(unit.Speed);
+  const i32 xmin = ClampMapX(unit.X - s), xmax = ClampMapX(unit.X + s);
+  const i32 ymin = ClampMapY(unit.Y - s), ymax = ClampMapY(unit.Y + s);
   const i32 tx = unit.X2, ty = unit.Y2;
   cx = tx;
   cy = ty;
@@ -145,7 +144,7 @@ bool PassesSpacingRule(u16 id, i32 x, i32 y) {
 
 NearestCell FindNearestFreeReachable(u16 id, i32 cx, i32 cy) {
   const UnitRecord& unit = OBJ[id];
-  const i32 dx = cx - unit.X, dy = cy - unit.Y, s = unit.Speed;
+  const i32 dx = cx - unit.X, dy = cy - unit.Y, s = StepsOfSpeed(unit.Speed);
   if (Reachable(dx, dy) && PassesSpacingRule(id, cx, cy))
     return {static_cast<u8>(cx), static_cast<u8>(cy), 0};
   for (i32 r = 1; r <= 2 * s + 1; ++r) {
@@ -195,7 +194,7 @@ void BuildPath(i32 x, i32 y, i32 x2, i32 y2, u8 speed, MovePath& path) {
   search.nodes[0] = PathNode{static_cast<u8>(x), static_cast<u8>(y), 0, 0};
   search.count = 1;
   i32 first = 0, last = 0;  // the frontier: nodes first..last
-  for (i32 level = 0; level < Levels(speed) && first <= last; ++level) {
+  for (i32 level = 0; level < StepsOfSpeed(speed) && first <= last; ++level) {
     for (i32 n = first; n <= last; ++n) ExpandPathNode(search, n, OrthogonalSteps);
     for (i32 n = first; n <= last; ++n) ExpandPathNode(search, n, DiagonalSteps);
     first = last + 1;
@@ -218,12 +217,12 @@ void BuildPath(i32 x, i32 y, i32 x2, i32 y2, u8 speed, MovePath& path) {
 void MoveOneStep(u16 id, i32 oldX, i32 oldY, i32 newX, i32 newY, u8 heading, bool stern) {
   if (newX == 0 || newY == 0) return;
   UnitRecord& unit = OBJ[id];
-  const bool player = id < EnemyUnitBase;
+  const bool player = IsPlayerUnitId(id);
   const bool twoCellBow = !stern && IsTwoCellType(unit.TIP);
   // The frame is drawn in not-XOR and the cell update would damage it where they meet.
   const bool frameErased = player && (NearMiniMapFrameEdge(oldX, ViewOriginX) || NearMiniMapFrameEdge(oldY, ViewOriginY));
   if (frameErased) TheScreen().DrawMiniMapFrame(ViewOriginX, ViewOriginY);
-  if (player || unit.VID != 0 || FogOfWar == 0) TheScreen().UpdateMinimapCell(oldX, oldY, newX, newY);
+  const bool shownOnMiniMap = player || unit.VID != 0 || FogOfWar == 0;
   if (twoCellBow && unit.Heading % 2 == 1) UpdateDiagonalOverlay(id, RemoveOverlay);
   unit.Heading = heading;
   const MapCell code = GM(newX, newY);
@@ -233,6 +232,8 @@ void MoveOneStep(u16 id, i32 oldX, i32 oldY, i32 newX, i32 newY, u8 heading, boo
   unit.X = static_cast<u8>(newX);
   unit.Y = static_cast<u8>(newY);
   if (IsCellInView(newX, newY) && unit.VID > 0) TheScreen().RedrawCell(newX, newY);
+  // The mini-map paints the unit from the map word, so it follows the map update.
+  if (shownOnMiniMap) TheScreen().UpdateMinimapCell(oldX, oldY, newX, newY);
   if (frameErased) TheScreen().DrawMiniMapFrame(ViewOriginX, ViewOriginY);
   if (twoCellBow && unit.Heading % 2 == 1) UpdateDiagonalOverlay(id, AddOverlay);
 }

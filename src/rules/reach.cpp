@@ -1,7 +1,5 @@
 #include "rules/reach.h"
 
-#include <algorithm>
-
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/map.h"
@@ -13,8 +11,6 @@ RangeArray2D<u8, -MaxReach, MaxReach, -MaxReach, MaxReach> ReachGrid("ReachGrid"
 namespace {
 
 constexpr u8 kHighlightDigit = 5;
-
-i32 LevelsOf(const UnitRecord& unit) { return std::min<i32>(unit.Speed, MaxReach); }
 
 // The code of the terrain in `info` with the highlight on or off.
 MapCell WithHighlight(const CellInfoRecord& info, bool on) {
@@ -65,7 +61,7 @@ void ComputeMoveRange(u16 id, u8 mode) {
   ReachFrontier current("ReachFrontier");
   ReachFrontier next("ReachFrontier");
   Append(current, unit.X, unit.Y);
-  for (i32 level = 0; level < LevelsOf(unit); ++level) {
+  for (i32 level = 0; level < StepsOfSpeed(unit.Speed); ++level) {
     next.Fill(ReachCell{});
     for (i32 i = 1; i <= current[0].x; ++i) ExpandReachCell(id, mode, current[i].x, current[i].y, next);
     current = next;
@@ -100,7 +96,7 @@ void ExpandReachCell(u16 id, u8 mode, i32 x, i32 y, ReachFrontier& next) {
 void HideMoveRange(u16 id) {
   const UnitRecord& unit = OBJ[id];
   if (unit.X == 0 || unit.Y == 0) return;
-  const i32 s = LevelsOf(unit);
+  const i32 s = StepsOfSpeed(unit.Speed);
   for (i32 dx = -s; dx <= s; ++dx)
     for (i32 dy = -s; dy <= s; ++dy) {
       const i32 cx = unit.X + dx, cy = unit.Y + dy;

@@ -13,6 +13,8 @@ constexpr u8 ReachMode = 1;
 
 // The widest move the search window holds; a unit with more Speed moves this far.
 constexpr i32 MaxReach = 10;
+// The number of steps a unit of `speed` may take in one move.
+inline i32 StepsOfSpeed(u8 speed) { return speed < MaxReach ? speed : MaxReach; }
 
 // The reach of the unit that is moving, by offset (dx, dy) from its cell, dx first:
 // 1 = reachable. The unit's own cell is never 1.
