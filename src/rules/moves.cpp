@@ -274,7 +274,7 @@ void ExecuteMoveOrder(u16 id) {
   if (n == 0) return;
   if (IsPlayerUnitId(id)) {
     TheScreen().PlaySound(unit.TIP);
-    if (id == GMARKobj) TheScreen().ShowUnitInfo(id, 1);
+    if (id == GMARKobj) TheScreen().DrawUnitInfo(id, 1);
   }
   WalkPath(id, path, n);
 }
@@ -314,7 +314,7 @@ void MoveUnit(u16 id) {
   UnitRecord& unit = OBJ[id];
   unit.Acted = 1;
   TheScreen().EnableRepairButton(false);
-  if (IsPlayerUnitId(id)) TheScreen().RedrawShipStatusStrip();
+  if (IsPlayerUnitId(id)) TheScreen().DrawShipStatusStrip();
   else HoveredEnemy = 0;
   if (IsAircraftType(unit.TIP)) {
     if (IsPlayerUnitId(id)) {

@@ -36,8 +36,8 @@ void RecordingScreen::Pause(i32 ms) { Calls.push_back(Call(ScreenCallKind::Pause
 void RecordingScreen::ShowMessage(u8 code) { Calls.push_back(Call(ScreenCallKind::ShowMessage, code)); }
 void RecordingScreen::AnimateExplosion(i32 x, i32 y) { Calls.push_back(Call(ScreenCallKind::AnimateExplosion, x, y)); }
 void RecordingScreen::EndMission() { Calls.push_back(Call(ScreenCallKind::EndMission)); }
-void RecordingScreen::ShowUnitInfo(u16 unit, u8 mode) { Calls.push_back(Call(ScreenCallKind::ShowUnitInfo, unit, mode)); }
-void RecordingScreen::RedrawShipStatusStrip() { Calls.push_back(Call(ScreenCallKind::RedrawShipStatusStrip)); }
+void RecordingScreen::DrawUnitInfo(u16 unit, u8 mode) { Calls.push_back(Call(ScreenCallKind::DrawUnitInfo, unit, mode)); }
+void RecordingScreen::DrawShipStatusStrip() { Calls.push_back(Call(ScreenCallKind::DrawShipStatusStrip)); }
 void RecordingScreen::EnableRepairButton(bool enabled) {
   Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
 }

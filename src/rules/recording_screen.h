@@ -11,7 +11,7 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
-  ShowUnitInfo, RedrawShipStatusStrip, EnableRepairButton,
+  DrawUnitInfo, DrawShipStatusStrip, EnableRepairButton,
 };
 
 struct ScreenCall {
@@ -47,8 +47,8 @@ class RecordingScreen : public Screen {
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
-  void ShowUnitInfo(u16 unit, u8 mode) override;         // A unit, B mode
-  void RedrawShipStatusStrip() override;
+  void DrawUnitInfo(u16 unit, u8 mode) override;         // A unit, B mode
+  void DrawShipStatusStrip() override;
   void EnableRepairButton(bool enabled) override;        // A 1 or 0
 
   // The calls of one kind, in order.

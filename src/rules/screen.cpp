@@ -20,8 +20,8 @@ class QuietScreen : public Screen {
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
-  void ShowUnitInfo(u16, u8) override {}
-  void RedrawShipStatusStrip() override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
   void EnableRepairButton(bool) override {}
 };
 

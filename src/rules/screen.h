@@ -40,9 +40,9 @@ class Screen {
   // The mission is over: the end form follows.
   virtual void EndMission() = 0;
   // The info panel shows `unit` in full (mode 1) or clears its block (mode 0).
-  virtual void ShowUnitInfo(u16 unit, u8 mode) = 0;
+  virtual void DrawUnitInfo(u16 unit, u8 mode) = 0;
   // Redraws the strip of the player's ships under the map box.
-  virtual void RedrawShipStatusStrip() = 0;
+  virtual void DrawShipStatusStrip() = 0;
   // Enables or disables the REPAIR button.
   virtual void EnableRepairButton(bool enabled) = 0;
 };

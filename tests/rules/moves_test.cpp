@@ -219,9 +219,9 @@ TEST_F(Moves, MoveTellsTheScreen) {
   Order(Player, 23, 20);
   ASSERT_FALSE(screen.Calls.empty());
   EXPECT_EQ(screen.Calls[0], (ScreenCall{ScreenCallKind::EnableRepairButton, 0}));
-  EXPECT_EQ(screen.Calls[1], (ScreenCall{ScreenCallKind::RedrawShipStatusStrip}));
+  EXPECT_EQ(screen.Calls[1], (ScreenCall{ScreenCallKind::DrawShipStatusStrip}));
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::PlaySound), (std::vector<ScreenCall>{{ScreenCallKind::PlaySound, 43}}));
-  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowUnitInfo), (std::vector<ScreenCall>{{ScreenCallKind::ShowUnitInfo, Player, 1}}));
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::DrawUnitInfo), (std::vector<ScreenCall>{{ScreenCallKind::DrawUnitInfo, Player, 1}}));
   EXPECT_EQ(Pauses(), (std::vector<i32>{18, 18, 200}));
   EXPECT_EQ(ShowRangeCircle, 0);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::ToggleRangeCircle).size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(Moves, OnlyPlayerShipsArePaced) {
   EXPECT_EQ(At(Enemy), std::make_pair(33, 30));
   EXPECT_TRUE(Pauses().empty());
   EXPECT_EQ(HoveredEnemy, 0);
-  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::RedrawShipStatusStrip).empty());
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::DrawShipStatusStrip).empty());
 
   screen.Calls.clear();
   GFINALE = 0;

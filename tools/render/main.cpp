@@ -47,8 +47,8 @@ class ToolScreen : public MapScreen {
   void AnimateExplosion(i32, i32) override {}
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
-  void ShowUnitInfo(u16, u8) override {}
-  void RedrawShipStatusStrip() override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
   void EnableRepairButton(bool) override {}
 };
 
