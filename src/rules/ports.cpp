@@ -66,16 +66,6 @@ bool PortOfSideWithin(u8 side, i32 x, i32 y, i32 reach) {
   return false;
 }
 
-// The cell gets back what `id` covered. When another unit stands on it (a plane over a
-// ship), that one keeps the cell and now covers what `id` covered.
-void GiveBackCell(u16 id, u8 x, u8 y) {
-  const MapCell covered = OBJ[id].POZADINA;
-  MapCell* slot = &GM(x, y);
-  for (i32 steps = 0; *slot != id && *slot > PlayerUnitBase && steps <= LastUnitId - FirstUnitId; ++steps)
-    slot = &OBJ[*slot].POZADINA;
-  if (*slot == id) *slot = covered;
-}
-
 }  // namespace
 
 u8 PortCount() { return std::min<u8>(Ports[0].X, static_cast<u8>(Ports.kHi)); }
