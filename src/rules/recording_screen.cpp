@@ -36,6 +36,14 @@ void RecordingScreen::Pause(i32 ms) { Calls.push_back(Call(ScreenCallKind::Pause
 void RecordingScreen::ShowMessage(u8 code) { Calls.push_back(Call(ScreenCallKind::ShowMessage, code)); }
 void RecordingScreen::AnimateExplosion(i32 x, i32 y) { Calls.push_back(Call(ScreenCallKind::AnimateExplosion, x, y)); }
 void RecordingScreen::EndMission() { Calls.push_back(Call(ScreenCallKind::EndMission)); }
+void RecordingScreen::DrawExplosionFrame(i32 x, i32 y, u8 picture) {
+  Calls.push_back(Call(ScreenCallKind::DrawExplosionFrame, x, y, picture));
+}
+void RecordingScreen::DrawUnitInfo(u16 unit, u8 mode) { Calls.push_back(Call(ScreenCallKind::DrawUnitInfo, unit, mode)); }
+void RecordingScreen::DrawCombatStatBar(u16 unit, u8 row) {
+  Calls.push_back(Call(ScreenCallKind::DrawCombatStatBar, unit, row));
+}
+void RecordingScreen::DrawShipStatusStrip() { Calls.push_back(Call(ScreenCallKind::DrawShipStatusStrip)); }
 
 void RecordingScreen::WaitForFireTarget() {
   Calls.push_back(Call(ScreenCallKind::WaitForFireTarget));

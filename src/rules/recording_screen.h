@@ -11,6 +11,7 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
+  DrawExplosionFrame, DrawUnitInfo, DrawCombatStatBar, DrawShipStatusStrip,
 };
 
 struct ScreenCall {
@@ -46,6 +47,10 @@ class RecordingScreen : public Screen {
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
+  void DrawExplosionFrame(i32 x, i32 y, u8 picture) override;
+  void DrawUnitInfo(u16 unit, u8 mode) override;
+  void DrawCombatStatBar(u16 unit, u8 row) override;
+  void DrawShipStatusStrip() override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

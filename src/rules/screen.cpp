@@ -17,6 +17,10 @@ class QuietScreen : public Screen {
   void Pause(i32) override {}
   void ShowMessage(u8) override {}
   void AnimateExplosion(i32, i32) override {}
+  void DrawExplosionFrame(i32, i32, u8) override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawCombatStatBar(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}

@@ -47,6 +47,9 @@ class ToolScreen : public MapScreen {
   void AnimateExplosion(i32, i32) override {}
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawCombatStatBar(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
