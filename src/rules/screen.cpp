@@ -24,6 +24,10 @@ class QuietScreen : public Screen {
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  // Nothing else can be active: the rules run as if the game screen were.
+  bool IsGameScreenActive() override { return true; }
+  void ShowPhaseLabel(const std::string&, u32, u32) override {}
+  void HidePhaseLabel() override {}
 };
 
 QuietScreen quiet;

@@ -49,6 +49,12 @@ class Screen {
   virtual void DrawShipStatusStrip() = 0;
   // The mission is over: the end form follows.
   virtual void EndMission() = 0;
+  // True while the game screen is the active form (no HQ form or message over it).
+  virtual bool IsGameScreenActive() = 0;
+  // Shows the phase label with `caption` in the colours given as 0xRRGGBB and repaints it
+  // at once (the pauses between the phase banners process no messages).
+  virtual void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) = 0;
+  virtual void HidePhaseLabel() = 0;
 };
 
 // The screen the rules talk to. Until one is installed it is a quiet one that shows

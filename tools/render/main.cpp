@@ -50,6 +50,9 @@ class ToolScreen : public MapScreen {
   void DrawUnitInfo(u16, u8) override {}
   void DrawCombatStatBar(u16, u8) override {}
   void DrawShipStatusStrip() override {}
+  bool IsGameScreenActive() override { return true; }
+  void ShowPhaseLabel(const std::string&, u32, u32) override {}
+  void HidePhaseLabel() override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
