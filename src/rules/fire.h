@@ -1,6 +1,8 @@
 #pragma once
 // Fire and destruction. There are no dice: one shot costs the attacker one of its shots this
 // turn and the target one armour point; at 0 armour the unit is destroyed.
+#include <string>
+
 #include "core/types.h"
 
 // After a sweep with contacts: a computer unit fires at them in priority order; a player unit
@@ -17,3 +19,7 @@ void RecordAttackKind(u16 attacker, u16 target);
 void ReportAttack(u16 attacker, u16 target);
 // Destroys ship `id`: score, report, removal from the map and the lists, loss log.
 void DestroyUnit(u16 id);
+
+// A unit as the report lines name it: its class abbreviation, a blank, its name without the
+// blanks around it.
+std::string UnitLabel(u16 id);
