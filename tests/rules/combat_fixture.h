@@ -25,6 +25,7 @@ class CombatField : public ::testing::Test {
     AGONIC.Fill(0);
     AiGroups.Fill(GroupRecord{});
     for (long z = 1; z <= 26; ++z) AiZones[z] = ZoneRecord{};
+    screen.Calls.clear();
     InstallScreen(&screen);
   }
   void TearDown() override { InstallScreen(nullptr); }
