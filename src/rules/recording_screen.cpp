@@ -31,6 +31,11 @@ void RecordingScreen::InsertReportLine(const std::string& line) {
   call.Text = line;
   Calls.push_back(call);
 }
+void RecordingScreen::ShowMessageBox(const std::string& text) {
+  ScreenCall call = Call(ScreenCallKind::ShowMessageBox);
+  call.Text = text;
+  Calls.push_back(call);
+}
 void RecordingScreen::PlaySound(u8 code) { Calls.push_back(Call(ScreenCallKind::PlaySound, code)); }
 void RecordingScreen::Pause(i32 ms) { Calls.push_back(Call(ScreenCallKind::Pause, ms)); }
 void RecordingScreen::ShowMessage(u8 code) { Calls.push_back(Call(ScreenCallKind::ShowMessage, code)); }

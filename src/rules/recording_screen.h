@@ -10,13 +10,13 @@
 
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
-  InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
+  InsertReportLine, PlaySound, Pause, ShowMessage, ShowMessageBox, AnimateExplosion, WaitForFireTarget, EndMission,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line
+  std::string Text;                // a report line or a message box's text
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -43,6 +43,7 @@ class RecordingScreen : public Screen {
   void PlaySound(u8 code) override;
   void Pause(i32 ms) override;
   void ShowMessage(u8 code) override;
+  void ShowMessageBox(const std::string& text) override;
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;

@@ -16,6 +16,7 @@ class QuietScreen : public Screen {
   void PlaySound(u8) override {}
   void Pause(i32) override {}
   void ShowMessage(u8) override {}
+  void ShowMessageBox(const std::string&) override {}
   void AnimateExplosion(i32, i32) override {}
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }

@@ -32,6 +32,8 @@ class Screen {
   virtual void Pause(i32 ms) = 0;
   // Shows the message form for MessageCode `code` modally; returns when it is closed.
   virtual void ShowMessage(u8 code) = 0;
+  // A standard message box with `text` and an OK button, modal; returns when it is closed.
+  virtual void ShowMessageBox(const std::string& text) = 0;
   // Plays the explosion frames over map cell (x, y).
   virtual void AnimateExplosion(i32 x, i32 y) = 0;
   // Lets the player pick fire targets: input is processed (each valid right click fires
