@@ -10,13 +10,15 @@
 
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
-  InsertReportLine, PlaySound, Pause, ShowMessage, ShowMessageBox, AnimateExplosion, WaitForFireTarget, EndMission,
+  InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
+  ShowUnitInfo, ShowScore, EnableRepairButton, ShowMessageBox,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line or a message box's text
+  std::string Text;                // a report line, a message box's text, or the two score
+                                   // labels joined by a blank
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -43,10 +45,13 @@ class RecordingScreen : public Screen {
   void PlaySound(u8 code) override;
   void Pause(i32 ms) override;
   void ShowMessage(u8 code) override;
-  void ShowMessageBox(const std::string& text) override;
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
+  void ShowUnitInfo(u16 unit, bool full) override;
+  void ShowScore(const std::string& productionPoints, const std::string& score) override;
+  void EnableRepairButton(bool enabled) override;
+  void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

@@ -16,11 +16,14 @@ class QuietScreen : public Screen {
   void PlaySound(u8) override {}
   void Pause(i32) override {}
   void ShowMessage(u8) override {}
-  void ShowMessageBox(const std::string&) override {}
   void AnimateExplosion(i32, i32) override {}
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  void ShowUnitInfo(u16, bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void EnableRepairButton(bool) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 QuietScreen quiet;
