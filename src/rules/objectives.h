@@ -10,6 +10,17 @@ constexpr u8 OutcomeVictory = 2;
 constexpr u8 OutcomeMajorVictory = 3;
 constexpr u8 OutcomeAborted = 100;
 
+// The Kind of objective block 1.
+enum ObjectiveKind : u8 {
+  KindNone = 0,
+  KindConquer = 1,      // conquer all enemy major ports
+  KindDefend = 2,       // defend own major ports
+  KindEliminate = 3,    // eliminate Count enemy units of UnitType
+  KindEscort = 4,       // escort units of UnitType to port Port
+  KindDestroyAll = 5,   // destroy all enemy units
+  KindTransports = 6,   // destroy transports
+};
+
 // The check of the player phase: after each move of a player unit, a repair, and a port
 // taken by the player in a conquest mission.
 void CheckMissionOutcome();
@@ -25,3 +36,8 @@ void EndMission();
 extern u8 (*CampaignMissionCodeHook)(u8 code, u8 position);
 // Enters the finished mission's result into CampaignState.
 extern void (*RecordCampaignMissionHook)();
+
+// The last id of the player's and of the computer's slots in use (GNOBROD and
+// EnemyShipCount, kept to the 100 slots of a side).
+u16 LastPlayerUnitId();
+u16 LastComputerUnitId();

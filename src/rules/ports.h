@@ -14,6 +14,9 @@ constexpr u8 PortTakenByComputerMessage = 130;  // + port number
 
 inline constexpr const char* AirUnitAlreadyPlacedText = "You have already placed air unit here.";
 
+// The ports of the map in use (the count of the port table, kept to its capacity).
+u8 PortCount();
+
 // After a move: `side` is the owner of the ports the mover may take (2 for a player mover,
 // 1 for a computer mover). Tries the unit's cell and, for a two-cell ship, its stern's.
 void CheckPortCapture(u16 unit, u8 side);
@@ -41,3 +44,7 @@ bool HasFreeLandNearOwnPort();
 // Sends the computer group of major port p's zone back to retake it. The opponent installs
 // it; until then a capture by the player recalls nobody.
 extern void (*RecallZoneGroupToPortHook)(u8 port);
+
+// Takes record `id` (a unit, or the stern of a two-cell ship) off the map: hidden, its cell
+// given back its terrain and redrawn, position 0, out of play, its mini-map cell cleared.
+void TakeRecordOffMap(u16 id);
