@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/ports.h"
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/purchaselist.h"
@@ -45,9 +46,8 @@ u8 RestrictionWarning(u8 type) {
 }
 
 bool PlayerHoldsAPort() {
-  const long count = std::min<long>(Ports[0].X, Ports.kHi);
-  for (long p = 1; p <= count; ++p)
-    if (Ports[p].Owner == 1) return true;
+  for (u8 p = 1; p <= PortCount(); ++p)
+    if (Ports[p].Owner == PortOwnerPlayer) return true;
   return false;
 }
 
@@ -55,6 +55,7 @@ bool PlayerHoldsAPort() {
 u8 AirBaseWarning(u8 type) {
   if (!IsAircraftType(type)) return 0;
   if (!PlayerHoldsAPort()) return NoPortHeld;
+  if (!HasFreeLandNearOwnPort()) return NoFreeLandNearPorts;
   return 0;
 }
 

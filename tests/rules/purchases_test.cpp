@@ -133,6 +133,33 @@ TEST_F(Purchases, RefusalsShowOneMessageAndChangeNothing) {
   }
 }
 
+// A plane needs an own port (checked first) with free land within 3 cells of it.
+TEST_F(Purchases, PlanesNeedFreeLandNearAnOwnPort) {
+  PlayerProductionPoints = 1000;
+  HoldPortOnLand(10, 10);
+  Ports[1].Owner = 2;  // the computer's port, land all round
+  BuyOrRemoveUnit(NavalPlane, true);
+
+  const u8 p = ++Ports[0].X;  // an own port in open sea
+  Ports[p].X = 20;
+  Ports[p].Y = 20;
+  Ports[p].Owner = 1;
+  GM(20, 20) = PlayerMajorPortPicture * 100;
+  BuyOrRemoveUnit(NavalPlane, true);
+  EXPECT_EQ(Messages(), (std::vector<i32>{255, 250}));
+  EXPECT_EQ(Listed(NavalPlane), 0);
+
+  OBJ[60050].Active = 1;  // the one land cell, 3 cells off, holds a unit
+  OBJ[60050].POZADINA = PlainLand;
+  GM(22, 23) = 60050;
+  BuyOrRemoveUnit(NavalPlane, true);
+  EXPECT_EQ(Messages().back(), 250);
+  GM(23, 17) = PlainLand;  // free land at the corner of the square
+  BuyOrRemoveUnit(NavalPlane, true);
+  EXPECT_EQ(Listed(NavalPlane), 1);
+  EXPECT_EQ(Messages().size(), 3u);
+}
+
 // What a restriction does not name can be bought, and exactly the price buys a unit.
 TEST_F(Purchases, RestrictionsLetOtherTypesThroughAndTheLastPointPays) {
   struct Case {
