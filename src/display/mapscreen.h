@@ -1,8 +1,8 @@
 #pragma once
-// The display's part of the screen seam: the cell, view, mini-map, range-circle, sound,
-// pause and message-box calls of the rules, drawn on the surfaces bound in Surfaces. The
-// game screen derives from it and adds the report list, the message form, the explosion,
-// the fire wait and the end of the mission.
+// The display's part of the screen seam: the cell, view, mini-map, range-circle, sound and
+// pause calls of the rules, drawn on the surfaces bound in Surfaces. The game screen
+// derives from it and adds the report list, the message form, the explosion, the fire wait
+// and the end of the mission.
 #include "rules/screen.h"
 
 class MapScreen : public Screen {
@@ -15,5 +15,6 @@ class MapScreen : public Screen {
   void ToggleRangeCircle(u16 unit) override;
   void PlaySound(u8 code) override;
   void Pause(i32 ms) override;
+  // The rules' message boxes are the platform's standard ones.
   void ShowMessageBox(const std::string& text) override;
 };
