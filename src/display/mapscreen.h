@@ -16,4 +16,6 @@ class MapScreen : public Screen {
   void DrawExplosionFrame(i32 x, i32 y, u8 picture) override;
   void PlaySound(u8 code) override;
   void Pause(i32 ms) override;
+  // The rules' message boxes are the platform's standard ones.
+  void ShowMessageBox(const std::string& text) override;
 };
