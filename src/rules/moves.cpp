@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/objectives.h"
 #include "rules/overlays.h"
+#include "rules/ports.h"
 #include "rules/screen.h"
 #include "state/aistate.h"
 #include "state/gamestate.h"
@@ -90,10 +92,6 @@ bool NearMiniMapFrameEdge(i32 v, i32 origin) {
 
 // The rules of other topics that a move runs, as they join the game.
 void SweepAfterMove(u16) {}
-bool EscortAtGoalPort(u16) { return false; }
-void RunPortRules(u16) {}
-void CheckOutcomeAfterMove() {}
-void EndTheMission() { TheScreen().EndMission(); }
 void SelectTheNextUnit() {}
 
 
@@ -281,10 +279,22 @@ void ExecuteMoveOrder(u16 id) {
 
 // Transports and auxiliaries carry no sensors; an escort on its goal port is about to
 // leave the map.
+bool EscortAtGoalPort(u16 id) { return Objectives[1].Kind == KindEscort && IsEscortAtGoalPort(id); }
+
 bool SweepsAfterMove(u16 id) {
   const u8 type = OBJ[id].TIP;
   if (IsTransporterType(type) || IsAuxiliaryType(type)) return false;
   return !(IsPlayerUnitId(id) && EscortAtGoalPort(id));
+}
+
+// The port and objective rules after a move: the mover may take ports, a computer ship may
+// become the garrison of its zone's port early in a conquest, an escort may be delivered.
+void RunPortRules(u16 id) {
+  const bool player = IsPlayerUnitId(id);
+  CheckPortCapture(id, player ? PortOwnerComputer : PortOwnerPlayer);
+  const u8 kind = Objectives[1].Kind;
+  if (!player && OBJ[id].STANJE != AiStateHold && kind == KindConquer && GVREME < 4) CheckUnitOnZonePort(id);
+  if (player && EscortAtGoalPort(id)) DeliverEscortedUnit(id);
 }
 
 void FinishMove(u16 id) {
@@ -299,9 +309,9 @@ void FinishMove(u16 id) {
   RunPortRules(id);
   OBJ[id].X2 = 0;
   OBJ[id].Y2 = 0;
-  if (player) CheckOutcomeAfterMove();
+  if (player) CheckMissionOutcome();
   if (GameOver) {
-    EndTheMission();
+    EndMission();
     return;
   }
   if (player && GroupMode == 0) SelectTheNextUnit();

@@ -41,6 +41,19 @@ void RecordingScreen::DrawShipStatusStrip() { Calls.push_back(Call(ScreenCallKin
 void RecordingScreen::EnableRepairButton(bool enabled) {
   Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
 }
+void RecordingScreen::ShowUnitInfo(u16 unit, bool full) {
+  Calls.push_back(Call(ScreenCallKind::ShowUnitInfo, unit, full ? 1 : 0));
+}
+void RecordingScreen::ShowScore(const std::string& productionPoints, const std::string& score) {
+  ScreenCall call = Call(ScreenCallKind::ShowScore);
+  call.Text = productionPoints + " " + score;
+  Calls.push_back(call);
+}
+void RecordingScreen::ShowMessageBox(const std::string& text) {
+  ScreenCall call = Call(ScreenCallKind::ShowMessageBox);
+  call.Text = text;
+  Calls.push_back(call);
+}
 
 void RecordingScreen::WaitForFireTarget() {
   Calls.push_back(Call(ScreenCallKind::WaitForFireTarget));

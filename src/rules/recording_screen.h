@@ -11,13 +11,14 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
-  DrawUnitInfo, DrawShipStatusStrip, EnableRepairButton,
+  DrawUnitInfo, DrawShipStatusStrip, EnableRepairButton, ShowUnitInfo, ShowScore, ShowMessageBox,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line
+  std::string Text;                // a report line, a message box's text, or the two score
+                                   // labels joined by a blank
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -50,6 +51,9 @@ class RecordingScreen : public Screen {
   void DrawUnitInfo(u16 unit, u8 mode) override;         // A unit, B mode
   void DrawShipStatusStrip() override;
   void EnableRepairButton(bool enabled) override;        // A 1 or 0
+  void ShowUnitInfo(u16 unit, bool full) override;
+  void ShowScore(const std::string& productionPoints, const std::string& score) override;
+  void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

@@ -23,6 +23,9 @@ class QuietScreen : public Screen {
   void DrawUnitInfo(u16, u8) override {}
   void DrawShipStatusStrip() override {}
   void EnableRepairButton(bool) override {}
+  void ShowUnitInfo(u16, bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 QuietScreen quiet;

@@ -3,6 +3,8 @@
 // never waits: the board of the reach and move tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/clock.h"
 #include "rules/reach.h"
 #include "rules/recording_screen.h"
@@ -38,6 +40,8 @@ class MoveBoard : public ::testing::Test {
     unit.Active = 1;
     unit.VID = visible;
     PutUnitOnCell(id, x, y, heading);
+    if (IsPlayerUnitId(id)) GNOBROD = std::max<u8>(GNOBROD, static_cast<u8>(id - PlayerUnitBase));
+    else EnemyShipCount = std::max<u8>(EnemyShipCount, static_cast<u8>(id - EnemyUnitBase));
     if (IsTwoCellType(type)) {
       OBJ[id + SternOffset].TIP = type;
       OBJ[id + SternOffset].VID = visible;

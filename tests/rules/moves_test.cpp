@@ -350,6 +350,54 @@ TEST_F(Moves, ViewAndMapEdges) {
   EXPECT_EQ(ClampMapY(17), 17);
 }
 
+// After the steps: a port taken, an escort delivered, a mission ended.
+class MovesWithPorts : public Moves {
+ protected:
+  void SetUp() override {
+    Moves::SetUp();
+    Ports[0].X = 1;
+    Ports[1] = PortRecord{25, 20, 2, 2, 5, 1, 0};
+    GM(25, 20) = ComputerMajorPortPicture * 100;
+  }
+};
+
+TEST_F(MovesWithPorts, ShipEndingOnAComputerPortTakesIt) {
+  Place(Player, 43, 22, 20);
+  Place(Player + 1, 43, 5, 5);  // a second unit keeps the mission going
+  Order(Player, 25, 20);
+  EXPECT_EQ(At(Player), std::make_pair(25, 20));
+  EXPECT_EQ(Ports[1].Owner, 1);
+  EXPECT_EQ(OBJ[Player].POZADINA, PlayerMajorPortPicture * 100);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessage), (std::vector<ScreenCall>{{ScreenCallKind::ShowMessage, 101}}));
+  EXPECT_EQ(GameOver, 0);
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::EndMission).empty());
+}
+
+// An escorted cruiser reaching the goal port does not sweep: it leaves the map. Being the
+// last player unit, the mission ends, graded on the deliveries.
+TEST_F(MovesWithPorts, EscortReachingTheGoalPortIsDeliveredAndEndsTheMission) {
+  MissionObjective& goal = Objectives[1];
+  goal.Kind = 4;
+  goal.UnitType = 50;
+  goal.Port = 1;
+  goal.Thresholds[1] = 3;
+  goal.Thresholds[2] = 2;
+  goal.Thresholds[3] = 1;
+  Ports[1].Owner = 1;
+  GM(25, 20) = PlayerMajorPortPicture * 100;
+  Place(Player, 50, 22, 20, 0);
+  Order(Player, 25, 20);
+  EXPECT_EQ(OBJ[Player].X, 0);
+  EXPECT_EQ(OBJ[Player].Active, 0);
+  EXPECT_EQ(GM(25, 20), PlayerMajorPortPicture * 100);
+  EXPECT_EQ(GM(24, 20), 0) << "the stern is gone too";
+  EXPECT_EQ(goal.Progress, 1);
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ToggleRangeCircle).empty());
+  EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, 1);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
+}
+
 TEST_F(Moves, NoUnitDoesNothing) {
   MoveUnit(0);
   EXPECT_TRUE(screen.Calls.empty());

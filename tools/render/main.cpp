@@ -50,6 +50,9 @@ class ToolScreen : public MapScreen {
   void DrawUnitInfo(u16, u8) override {}
   void DrawShipStatusStrip() override {}
   void EnableRepairButton(bool) override {}
+  void ShowUnitInfo(u16, bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
