@@ -48,6 +48,9 @@ void RecordingScreen::ShowPhaseLabel(const std::string& caption, u32 background,
   Calls.push_back(call);
 }
 void RecordingScreen::HidePhaseLabel() { Calls.push_back(Call(ScreenCallKind::HidePhaseLabel)); }
+void RecordingScreen::EnableRepairButton(bool enabled) {
+  Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
+}
 
 void RecordingScreen::WaitForFireTarget() {
   Calls.push_back(Call(ScreenCallKind::WaitForFireTarget));

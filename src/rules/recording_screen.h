@@ -11,7 +11,7 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
-  DrawUnitInfo, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel,
+  DrawUnitInfo, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel, EnableRepairButton,
 };
 
 struct ScreenCall {
@@ -56,6 +56,7 @@ class RecordingScreen : public Screen {
   void DrawShipStatusStrip() override;
   void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) override;
   void HidePhaseLabel() override;
+  void EnableRepairButton(bool enabled) override;        // A 1 or 0
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

@@ -26,6 +26,7 @@ class QuietScreen : public Screen {
   void DrawShipStatusStrip() override {}
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
+  void EnableRepairButton(bool) override {}
 };
 
 QuietScreen quiet;

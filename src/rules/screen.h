@@ -49,6 +49,8 @@ class Screen {
   // at once (the pauses between the phase banners process no messages).
   virtual void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) = 0;
   virtual void HidePhaseLabel() = 0;
+  // Enables or disables the REPAIR button.
+  virtual void EnableRepairButton(bool enabled) = 0;
 };
 
 // The screen the rules talk to. Until one is installed it is a quiet one that shows

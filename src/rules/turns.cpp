@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/reach.h"
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/map.h"
@@ -59,7 +60,6 @@ void HoldBanner(i32 ms) {
 }
 
 // ---- routines of the neighbouring rule files ----
-void ShowMoveRange(u16, bool) {}
 void UpdateRepairButton(u16) {}
 void SweepAroundUnit(u16, bool) {}
 void HideEnemyShips() {}

@@ -51,6 +51,7 @@ class Turns : public ::testing::Test {
     const u16 id = static_cast<u16>(PlayerUnitBase + slot);
     UnitRecord& u = OBJ[id];
     u.TIP = type;
+    u.Speed = UnitTypes[type].Speed;
     u.X = x;
     u.Y = y;
     u.Active = 1;
@@ -64,6 +65,11 @@ class Turns : public ::testing::Test {
     }
     if (slot > GNOBROD) GNOBROD = slot;
     return id;
+  }
+
+  static bool Highlighted(i32 x, i32 y) {
+    DecodeCell(x, y);
+    return CellInfo.Highlight != 0;
   }
 
   std::vector<std::string> PhaseCaptions() const {
@@ -98,6 +104,7 @@ TEST_F(Turns, StartPlayerTurnClearsActedSelectsTheFirstUnitAndShowsTheBanner) {
   EXPECT_EQ(OBJ[lost].Acted, 1);  // out of play: left alone
   EXPECT_EQ(GMARKobj, first);
   EXPECT_EQ(OBJ[first].Marked, 1);
+  EXPECT_TRUE(Highlighted(51, 51));  // its move range is shown
   // The view is centred on the selected unit, clamped at the map's edge.
   EXPECT_EQ(ViewOriginX, 43);
   EXPECT_EQ(ViewOriginY, 43);
@@ -283,11 +290,13 @@ TEST_F(Turns, SelectUnitAndDeselectUnit) {
   GMARKobj = unit;
   SelectUnit(30, 30);
   EXPECT_EQ(OBJ[unit].Marked, 1);
+  EXPECT_TRUE(Highlighted(31, 30));
   EXPECT_EQ(SelectionBlinkOn, 1);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::RedrawCell).back(), (ScreenCall{ScreenCallKind::RedrawCell, 30, 30}));
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::DrawUnitInfo).back(),
             (ScreenCall{ScreenCallKind::DrawUnitInfo, unit, 1}));
   DeselectUnit();
+  EXPECT_FALSE(Highlighted(31, 30));
   EXPECT_EQ(OBJ[unit].Marked, 0);
   EXPECT_EQ(SelectionBlinkOn, 0);
   // Nothing selected: only the blinking stops.
@@ -351,7 +360,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   OBJ[home].X3 = 30;
   OBJ[home].Y3 = 30;
   OBJ[home].POZADINA = 1200;
-  const u16 away = Place(2, Fighter, 32, 32);
+  const u16 away = Place(2, Fighter, 12, 12);
   OBJ[away].X3 = 25;
   OBJ[away].Y3 = 26;
   OBJ[away].POZADINA = 700;
@@ -374,7 +383,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
 
   EXPECT_EQ(GM(30, 30), home);
   EXPECT_EQ(OBJ[home].POZADINA, 1200);
-  EXPECT_EQ(GM(32, 32), 700);  // the old cell gets its background again
+  EXPECT_EQ(GM(12, 12), 700);  // the old cell gets its background again
   EXPECT_EQ(GM(25, 26), away);
   EXPECT_EQ(OBJ[away].X, 25);
   EXPECT_EQ(OBJ[away].Y, 26);
@@ -387,7 +396,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   EXPECT_EQ(OBJ[placed].X, 45);
   const std::vector<ScreenCall> minimap = screen.CallsOf(ScreenCallKind::UpdateMinimapCell);
   ASSERT_FALSE(minimap.empty());
-  EXPECT_EQ(minimap[0], (ScreenCall{ScreenCallKind::UpdateMinimapCell, 32, 32, 25, 26}));
+  EXPECT_EQ(minimap[0], (ScreenCall{ScreenCallKind::UpdateMinimapCell, 12, 12, 25, 26}));
 }
 
 // When the enemy phase ends the mission, no new turn opens.

@@ -52,6 +52,7 @@ class ToolScreen : public MapScreen {
   void DrawShipStatusStrip() override {}
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
+  void EnableRepairButton(bool) override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
