@@ -11,13 +11,15 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
-  DrawUnitInfo, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel, EnableRepairButton,
+  DrawUnitInfo, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel, EnableRepairButton, ShowScore,
+  ShowMessageBox,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line, a phase label's caption
+  std::string Text;                // a report line, a phase label's caption, a message box's
+                                   // text, or the two score labels joined by a blank
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -57,6 +59,8 @@ class RecordingScreen : public Screen {
   void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) override;
   void HidePhaseLabel() override;
   void EnableRepairButton(bool enabled) override;        // A 1 or 0
+  void ShowScore(const std::string& productionPoints, const std::string& score) override;
+  void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

@@ -27,6 +27,8 @@ class QuietScreen : public Screen {
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
   void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 QuietScreen quiet;

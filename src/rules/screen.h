@@ -51,6 +51,10 @@ class Screen {
   virtual void HidePhaseLabel() = 0;
   // Enables or disables the REPAIR button.
   virtual void EnableRepairButton(bool enabled) = 0;
+  // Rewrites the production-point and score labels with these texts.
+  virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
+  // A message box with the text and an OK button; returns when it is closed.
+  virtual void ShowMessageBox(const std::string& text) = 0;
 };
 
 // The screen the rules talk to. Until one is installed it is a quiet one that shows

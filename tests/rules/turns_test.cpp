@@ -185,6 +185,24 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
   }
 }
 
+TEST_F(Turns, TheRepairButtonFollowsTheSelection) {
+  const u16 actor = Place(1, Destroyer, 30, 30);
+  OBJ[actor].Acted = 1;
+  GMARKobj = actor;
+  const u16 damaged = Place(2, Destroyer, 31, 31);
+  OBJ[damaged].oklop = 1;
+  const u16 support = Place(3, 96, 32, 32);
+  OBJ[support].Acted = 1;
+  SelectNextUnit();
+  EXPECT_EQ(GMARKobj, damaged);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EnableRepairButton).back().A, 1);
+  // A new turn selects the first unit, which is not damaged.
+  screen.Calls.clear();
+  StartPlayerTurn();
+  EXPECT_EQ(GMARKobj, actor);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EnableRepairButton).back().A, 0);
+}
+
 TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
   const u16 actor = Place(1, Destroyer, 30, 30);
   OBJ[actor].Acted = 1;
@@ -416,6 +434,8 @@ TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
   EXPECT_EQ(GVREME, 7);
   EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessage).empty());
   EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, 0);  // lost with every own unit
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
 }
 
 TEST_F(Turns, SelectNextUnitWaitsForTheGameScreen) {

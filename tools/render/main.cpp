@@ -53,6 +53,8 @@ class ToolScreen : public MapScreen {
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
   void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
