@@ -67,6 +67,14 @@ class Turns : public ::testing::Test {
     return id;
   }
 
+  // The unit in slot 1 that has just been given its order, still selected.
+  u16 PlaceLastActor(u8 x, u8 y) {
+    const u16 id = Place(1, Destroyer, x, y);
+    OBJ[id].Acted = 1;
+    GMARKobj = id;
+    return id;
+  }
+
   static bool Highlighted(i32 x, i32 y) {
     DecodeCell(x, y);
     return CellInfo.Highlight != 0;
@@ -166,10 +174,8 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
     MapWidth = MapHeight = 60;
     ViewOriginX = ViewOriginY = 20;
     screen.Calls.clear();
-    const u16 actor = Place(1, Destroyer, 30, 30);
-    OBJ[actor].Acted = 1;
+    const u16 actor = PlaceLastActor(30, 30);
     OBJ[actor].Marked = 1;
-    GMARKobj = actor;
     std::vector<u16> ids;
     for (size_t k = 0; k < c.others.size(); ++k)
       ids.push_back(Place(static_cast<u8>(k + 2), Destroyer, c.others[k].x, c.others[k].y));
@@ -186,9 +192,7 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
 }
 
 TEST_F(Turns, TheRepairButtonFollowsTheSelection) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  const u16 actor = PlaceLastActor(30, 30);
   const u16 damaged = Place(2, Destroyer, 31, 31);
   OBJ[damaged].oklop = 1;
   const u16 support = Place(3, 96, 32, 32);
@@ -204,9 +208,7 @@ TEST_F(Turns, TheRepairButtonFollowsTheSelection) {
 }
 
 TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 farther = Place(2, Destroyer, 27, 27);
   const u16 ship = Place(3, Battleship, 33, 30);  // stern at (32, 30), two cells away
   (void)farther;
@@ -215,9 +217,7 @@ TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
 }
 
 TEST_F(Turns, UnitsThatActedOrLeftPlayAreSkipped) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 acted = Place(2, Destroyer, 31, 30);
   OBJ[acted].Acted = 1;
   const u16 sunk = Place(3, Destroyer, 29, 30);
@@ -281,9 +281,7 @@ TEST_F(Turns, AUnitJustOutsideTheViewScrollsItToTheEdge) {
 }
 
 TEST_F(Turns, AFarUnitIsSelectedAfterAPauseAndCentredWithinTheMap) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 far = Place(2, Destroyer, 3, 58);
   SelectNextUnit();
   EXPECT_EQ(GMARKobj, far);
@@ -329,12 +327,10 @@ TEST_F(Turns, SelectUnitAndDeselectUnit) {
 
 // The last own unit acts: the enemy phase follows at once and the next turn opens.
 TEST_F(Turns, WhenNobodyIsLeftThePhaseEndsAndTheNextTurnOpens) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
+  const u16 actor = PlaceLastActor(30, 30);
   OBJ[actor].PALJBA = 0;
   OBJ[actor].AttackKinds = 3;
   OBJ[actor].PortArtilleryHit = 1;
-  GMARKobj = actor;
   GVREME = 2;
 
   SelectNextUnit();
@@ -419,9 +415,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
 
 // When the enemy phase ends the mission, no new turn opens.
 TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   GVREME = 7;
   enemyAction = [] {
     UnitRecord& u = OBJ[PlayerUnitBase + 1];
@@ -439,9 +433,7 @@ TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
 }
 
 TEST_F(Turns, SelectNextUnitWaitsForTheGameScreen) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   screen.GameScreenActive = false;
   SelectNextUnit();
   EXPECT_EQ(enemyPhases, 0);
