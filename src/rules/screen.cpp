@@ -20,10 +20,13 @@ class QuietScreen : public Screen {
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  // Nothing else can be active: the rules run as if the game screen were.
+  bool IsGameScreenActive() override { return true; }
   void DrawUnitInfo(u16, u8) override {}
   void DrawShipStatusStrip() override {}
+  void ShowPhaseLabel(const std::string&, u32, u32) override {}
+  void HidePhaseLabel() override {}
   void EnableRepairButton(bool) override {}
-  void ShowUnitInfo(u16, bool) override {}
   void ShowScore(const std::string&, const std::string&) override {}
   void ShowMessageBox(const std::string&) override {}
 };

@@ -39,14 +39,18 @@ class Screen {
   virtual void WaitForFireTarget() = 0;
   // The mission is over: the end form follows.
   virtual void EndMission() = 0;
-  // The info panel shows `unit` in full (mode 1) or clears its block (mode 0).
+  // True while the game screen is the active form (no HQ form or message over it).
+  virtual bool IsGameScreenActive() = 0;
+  // The info panel: mode 1 draws `unit` in full, mode 0 clears its block.
   virtual void DrawUnitInfo(u16 unit, u8 mode) = 0;
-  // Redraws the strip of the player's ships under the map box.
+  // The ship status strip under the map box.
   virtual void DrawShipStatusStrip() = 0;
+  // Shows the phase label with `caption` in the colours given as 0xRRGGBB and repaints it
+  // at once (the pauses between the phase banners process no messages).
+  virtual void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) = 0;
+  virtual void HidePhaseLabel() = 0;
   // Enables or disables the REPAIR button.
   virtual void EnableRepairButton(bool enabled) = 0;
-  // Draws the unit's block of the info panel in full, or (full false) clears it.
-  virtual void ShowUnitInfo(u16 unit, bool full) = 0;
   // Rewrites the production-point and score labels with these texts.
   virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
   // A message box with the text and an OK button; returns when it is closed.
