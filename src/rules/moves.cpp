@@ -7,6 +7,8 @@
 #include "rules/overlays.h"
 #include "rules/ports.h"
 #include "rules/screen.h"
+#include "rules/sweeps.h"
+#include "rules/turns.h"
 #include "state/aistate.h"
 #include "state/gamestate.h"
 #include "state/map.h"
@@ -90,10 +92,6 @@ bool NearMiniMapFrameEdge(i32 v, i32 origin) {
   return (v >= origin && v <= origin + 2) || (v >= origin + 12 && v <= origin + 16);
 }
 
-// The rules of other topics that a move runs, as they join the game.
-void SweepAfterMove(u16) {}
-void SelectTheNextUnit() {}
-
 
 // A computer aircraft strikes around its strike cell from where it stands; when seen it
 // vanishes for the strike and shows again after.
@@ -106,7 +104,7 @@ void StrikeFromTheAir(u16 id) {
     TheScreen().RedrawCell(plane.X, plane.Y);
     TheScreen().Pause(kAfterVanishPauseMs);
   }
-  SweepAfterMove(id);
+  SweepAroundUnit(id, true);
   if (seen) {
     plane.VID = 1;
     TheScreen().RedrawCell(plane.X, plane.Y);
@@ -300,7 +298,7 @@ void RunPortRules(u16 id) {
 void FinishMove(u16 id) {
   const bool player = IsPlayerUnitId(id);
   const bool swept = SweepsAfterMove(id);
-  if (swept) SweepAfterMove(id);
+  if (swept) SweepAroundUnit(id, true);
   if (player) {
     TheScreen().Pause(kAfterMovePauseMs);  // the sweep's range circle stays this long
     ShowRangeCircle = 0;
@@ -314,7 +312,7 @@ void FinishMove(u16 id) {
     EndMission();
     return;
   }
-  if (player && GroupMode == 0) SelectTheNextUnit();
+  if (player && GroupMode == 0) SelectNextUnit();
 }
 
 }  // namespace

@@ -17,9 +17,15 @@ class MoveBoard : public ::testing::Test {
  protected:
   void SetUp() override {
     InitUnitTypes();
+    BuildFirePatterns();
     ResetGameState();
     MapWidth = MapHeight = 40;
     GpM.Fill(0);
+    AODSTREL.Fill(0);
+    AGONIC.Fill(0);
+    // The hand-over to the next unit, and with it the rest of the turn, stays out of the
+    // tests of one move unless a test lets it in.
+    screen.GameScreenActive = false;
     GFINALE = 1;
     GameMode = 1;
     InstallScreen(&screen);
@@ -35,6 +41,7 @@ class MoveBoard : public ::testing::Test {
     UnitRecord& unit = OBJ[id];
     unit.TIP = type;
     unit.Speed = UnitTypes[type].Speed;
+    unit.Range = UnitTypes[type].Range;
     unit.PALJBA = UnitTypes[type].Fire;
     unit.oklop = UnitTypes[type].Armor;
     unit.Active = 1;
