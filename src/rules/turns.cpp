@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "rules/objectives.h"
+#include "rules/reach.h"
+#include "rules/repair.h"
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/map.h"
@@ -59,12 +62,8 @@ void HoldBanner(i32 ms) {
 }
 
 // ---- routines of the neighbouring rule files ----
-void ShowMoveRange(u16, bool) {}
-void UpdateRepairButton(u16) {}
 void SweepAroundUnit(u16, bool) {}
 void HideEnemyShips() {}
-void CheckEndOfTurnOutcome() {}
-void EndMission() {}
 
 // The own unit whose cell, or whose stern's cell, is (x, y), if it waits for orders.
 u16 WaitingOwnUnitAt(i32 x, i32 y) {

@@ -51,6 +51,7 @@ class Turns : public ::testing::Test {
     const u16 id = static_cast<u16>(PlayerUnitBase + slot);
     UnitRecord& u = OBJ[id];
     u.TIP = type;
+    u.Speed = UnitTypes[type].Speed;
     u.X = x;
     u.Y = y;
     u.Active = 1;
@@ -64,6 +65,19 @@ class Turns : public ::testing::Test {
     }
     if (slot > GNOBROD) GNOBROD = slot;
     return id;
+  }
+
+  // The unit in slot 1 that has just been given its order, still selected.
+  u16 PlaceLastActor(u8 x, u8 y) {
+    const u16 id = Place(1, Destroyer, x, y);
+    OBJ[id].Acted = 1;
+    GMARKobj = id;
+    return id;
+  }
+
+  static bool Highlighted(i32 x, i32 y) {
+    DecodeCell(x, y);
+    return CellInfo.Highlight != 0;
   }
 
   std::vector<std::string> PhaseCaptions() const {
@@ -98,6 +112,7 @@ TEST_F(Turns, StartPlayerTurnClearsActedSelectsTheFirstUnitAndShowsTheBanner) {
   EXPECT_EQ(OBJ[lost].Acted, 1);  // out of play: left alone
   EXPECT_EQ(GMARKobj, first);
   EXPECT_EQ(OBJ[first].Marked, 1);
+  EXPECT_TRUE(Highlighted(51, 51));  // its move range is shown
   // The view is centred on the selected unit, clamped at the map's edge.
   EXPECT_EQ(ViewOriginX, 43);
   EXPECT_EQ(ViewOriginY, 43);
@@ -159,10 +174,8 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
     MapWidth = MapHeight = 60;
     ViewOriginX = ViewOriginY = 20;
     screen.Calls.clear();
-    const u16 actor = Place(1, Destroyer, 30, 30);
-    OBJ[actor].Acted = 1;
+    const u16 actor = PlaceLastActor(30, 30);
     OBJ[actor].Marked = 1;
-    GMARKobj = actor;
     std::vector<u16> ids;
     for (size_t k = 0; k < c.others.size(); ++k)
       ids.push_back(Place(static_cast<u8>(k + 2), Destroyer, c.others[k].x, c.others[k].y));
@@ -178,10 +191,24 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
   }
 }
 
+TEST_F(Turns, TheRepairButtonFollowsTheSelection) {
+  const u16 actor = PlaceLastActor(30, 30);
+  const u16 damaged = Place(2, Destroyer, 31, 31);
+  OBJ[damaged].oklop = 1;
+  const u16 support = Place(3, 96, 32, 32);
+  OBJ[support].Acted = 1;
+  SelectNextUnit();
+  EXPECT_EQ(GMARKobj, damaged);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EnableRepairButton).back().A, 1);
+  // A new turn selects the first unit, which is not damaged.
+  screen.Calls.clear();
+  StartPlayerTurn();
+  EXPECT_EQ(GMARKobj, actor);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EnableRepairButton).back().A, 0);
+}
+
 TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 farther = Place(2, Destroyer, 27, 27);
   const u16 ship = Place(3, Battleship, 33, 30);  // stern at (32, 30), two cells away
   (void)farther;
@@ -190,9 +217,7 @@ TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
 }
 
 TEST_F(Turns, UnitsThatActedOrLeftPlayAreSkipped) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 acted = Place(2, Destroyer, 31, 30);
   OBJ[acted].Acted = 1;
   const u16 sunk = Place(3, Destroyer, 29, 30);
@@ -256,9 +281,7 @@ TEST_F(Turns, AUnitJustOutsideTheViewScrollsItToTheEdge) {
 }
 
 TEST_F(Turns, AFarUnitIsSelectedAfterAPauseAndCentredWithinTheMap) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 far = Place(2, Destroyer, 3, 58);
   SelectNextUnit();
   EXPECT_EQ(GMARKobj, far);
@@ -283,11 +306,13 @@ TEST_F(Turns, SelectUnitAndDeselectUnit) {
   GMARKobj = unit;
   SelectUnit(30, 30);
   EXPECT_EQ(OBJ[unit].Marked, 1);
+  EXPECT_TRUE(Highlighted(31, 30));
   EXPECT_EQ(SelectionBlinkOn, 1);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::RedrawCell).back(), (ScreenCall{ScreenCallKind::RedrawCell, 30, 30}));
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::DrawUnitInfo).back(),
             (ScreenCall{ScreenCallKind::DrawUnitInfo, unit, 1}));
   DeselectUnit();
+  EXPECT_FALSE(Highlighted(31, 30));
   EXPECT_EQ(OBJ[unit].Marked, 0);
   EXPECT_EQ(SelectionBlinkOn, 0);
   // Nothing selected: only the blinking stops.
@@ -302,12 +327,10 @@ TEST_F(Turns, SelectUnitAndDeselectUnit) {
 
 // The last own unit acts: the enemy phase follows at once and the next turn opens.
 TEST_F(Turns, WhenNobodyIsLeftThePhaseEndsAndTheNextTurnOpens) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
+  const u16 actor = PlaceLastActor(30, 30);
   OBJ[actor].PALJBA = 0;
   OBJ[actor].AttackKinds = 3;
   OBJ[actor].PortArtilleryHit = 1;
-  GMARKobj = actor;
   GVREME = 2;
 
   SelectNextUnit();
@@ -351,7 +374,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   OBJ[home].X3 = 30;
   OBJ[home].Y3 = 30;
   OBJ[home].POZADINA = 1200;
-  const u16 away = Place(2, Fighter, 32, 32);
+  const u16 away = Place(2, Fighter, 12, 12);
   OBJ[away].X3 = 25;
   OBJ[away].Y3 = 26;
   OBJ[away].POZADINA = 700;
@@ -374,7 +397,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
 
   EXPECT_EQ(GM(30, 30), home);
   EXPECT_EQ(OBJ[home].POZADINA, 1200);
-  EXPECT_EQ(GM(32, 32), 700);  // the old cell gets its background again
+  EXPECT_EQ(GM(12, 12), 700);  // the old cell gets its background again
   EXPECT_EQ(GM(25, 26), away);
   EXPECT_EQ(OBJ[away].X, 25);
   EXPECT_EQ(OBJ[away].Y, 26);
@@ -387,14 +410,12 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   EXPECT_EQ(OBJ[placed].X, 45);
   const std::vector<ScreenCall> minimap = screen.CallsOf(ScreenCallKind::UpdateMinimapCell);
   ASSERT_FALSE(minimap.empty());
-  EXPECT_EQ(minimap[0], (ScreenCall{ScreenCallKind::UpdateMinimapCell, 32, 32, 25, 26}));
+  EXPECT_EQ(minimap[0], (ScreenCall{ScreenCallKind::UpdateMinimapCell, 12, 12, 25, 26}));
 }
 
 // When the enemy phase ends the mission, no new turn opens.
 TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   GVREME = 7;
   enemyAction = [] {
     UnitRecord& u = OBJ[PlayerUnitBase + 1];
@@ -407,12 +428,12 @@ TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
   EXPECT_EQ(GVREME, 7);
   EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessage).empty());
   EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, 0);  // lost with every own unit
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
 }
 
 TEST_F(Turns, SelectNextUnitWaitsForTheGameScreen) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   screen.GameScreenActive = false;
   SelectNextUnit();
   EXPECT_EQ(enemyPhases, 0);
