@@ -13,6 +13,7 @@ class MapScreen : public Screen {
   void RedrawMiniMap() override;
   void DrawMiniMapFrame(i32 originX, i32 originY) override;
   void ToggleRangeCircle(u16 unit) override;
+  void DrawExplosionFrame(i32 x, i32 y, u8 picture) override;
   void PlaySound(u8 code) override;
   void Pause(i32 ms) override;
 };

@@ -39,9 +39,15 @@ void RecordingScreen::ShowMessage(u8 code) {
 }
 void RecordingScreen::AnimateExplosion(i32 x, i32 y) { Calls.push_back(Call(ScreenCallKind::AnimateExplosion, x, y)); }
 void RecordingScreen::EndMission() { Calls.push_back(Call(ScreenCallKind::EndMission)); }
-bool RecordingScreen::IsGameScreenActive() { return GameScreenActive; }
+void RecordingScreen::DrawExplosionFrame(i32 x, i32 y, u8 picture) {
+  Calls.push_back(Call(ScreenCallKind::DrawExplosionFrame, x, y, picture));
+}
 void RecordingScreen::DrawUnitInfo(u16 unit, u8 mode) { Calls.push_back(Call(ScreenCallKind::DrawUnitInfo, unit, mode)); }
+void RecordingScreen::DrawCombatStatBar(u16 unit, u8 row) {
+  Calls.push_back(Call(ScreenCallKind::DrawCombatStatBar, unit, row));
+}
 void RecordingScreen::DrawShipStatusStrip() { Calls.push_back(Call(ScreenCallKind::DrawShipStatusStrip)); }
+bool RecordingScreen::IsGameScreenActive() { return GameScreenActive; }
 void RecordingScreen::ShowPhaseLabel(const std::string& caption, u32 background, u32 text) {
   ScreenCall call = Call(ScreenCallKind::ShowPhaseLabel, static_cast<i32>(background), static_cast<i32>(text));
   call.Text = caption;

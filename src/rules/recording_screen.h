@@ -11,8 +11,8 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
-  DrawUnitInfo, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel, EnableRepairButton, ShowScore,
-  ShowMessageBox,
+  DrawExplosionFrame, DrawUnitInfo, DrawCombatStatBar, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel,
+  EnableRepairButton, ShowScore, ShowMessageBox,
 };
 
 struct ScreenCall {
@@ -53,9 +53,11 @@ class RecordingScreen : public Screen {
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
-  bool IsGameScreenActive() override;
+  void DrawExplosionFrame(i32 x, i32 y, u8 picture) override;
   void DrawUnitInfo(u16 unit, u8 mode) override;
+  void DrawCombatStatBar(u16 unit, u8 row) override;
   void DrawShipStatusStrip() override;
+  bool IsGameScreenActive() override;
   void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) override;
   void HidePhaseLabel() override;
   void EnableRepairButton(bool enabled) override;        // A 1 or 0

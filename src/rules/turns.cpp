@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "rules/markers.h"
 #include "rules/objectives.h"
 #include "rules/reach.h"
 #include "rules/repair.h"
 #include "rules/screen.h"
+#include "rules/sweeps.h"
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/units.h"
@@ -60,10 +62,6 @@ void ShowPhase(const std::string& caption, u32 background, u32 text) {
 void HoldBanner(i32 ms) {
   if (GFINALE != 0) TheScreen().Pause(ms);
 }
-
-// ---- routines of the neighbouring rule files ----
-void SweepAroundUnit(u16, bool) {}
-void HideEnemyShips() {}
 
 // The own unit whose cell, or whose stern's cell, is (x, y), if it waits for orders.
 u16 WaitingOwnUnitAt(i32 x, i32 y) {

@@ -362,6 +362,23 @@ TEST_F(Turns, WhenNobodyIsLeftThePhaseEndsAndTheNextTurnOpens) {
   EXPECT_EQ(screen.Calls[n - 1], (ScreenCall{ScreenCallKind::RedrawMiniMap}));
 }
 
+// The player's sight ends with his phase: the computer moves unseen.
+TEST_F(Turns, TheEnemyIsHiddenBeforeTheComputerMoves) {
+  PlaceLastActor(30, 30);
+  EnemyShipCount = 1;
+  UnitRecord& enemy = OBJ[EnemyUnitBase + 1];
+  enemy.TIP = Destroyer;
+  enemy.X = enemy.Y = 33;
+  enemy.Active = 1;
+  enemy.VID = 1;
+  GM(33, 33) = EnemyUnitBase + 1;
+  static u8 seenDuringEnemyPhase = 9;
+  enemyAction = [] { seenDuringEnemyPhase = OBJ[EnemyUnitBase + 1].VID; };
+  SelectNextUnit();
+  EXPECT_EQ(seenDuringEnemyPhase, 0);
+  EXPECT_EQ(LastKnownMarkers[0].X, 1);  // one marker left where it was seen
+}
+
 TEST_F(Turns, TheDeveloperBuildHurriesThroughTheBanners) {
   GFINALE = 0;
   GMARKobj = 0;
@@ -384,10 +401,10 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   const u16 b = Place(4, Fighter, 41, 41);
   OBJ[a].X3 = 41;
   OBJ[a].Y3 = 41;
-  OBJ[a].POZADINA = 111;
+  OBJ[a].POZADINA = 1100;
   OBJ[b].X3 = 40;
   OBJ[b].Y3 = 40;
-  OBJ[b].POZADINA = 222;
+  OBJ[b].POZADINA = 2200;
   // A plane placed this turn that has no home yet stays where it is.
   const u16 placed = Place(5, Fighter, 45, 45);
   for (u16 id : {home, away, a, b, placed}) OBJ[id].Acted = 1;
@@ -404,8 +421,8 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   EXPECT_EQ(OBJ[away].POZADINA, 900);
   EXPECT_EQ(GM(41, 41), a);
   EXPECT_EQ(GM(40, 40), b);
-  EXPECT_EQ(OBJ[a].POZADINA, 222);  // what b had covered
-  EXPECT_EQ(OBJ[b].POZADINA, 111);
+  EXPECT_EQ(OBJ[a].POZADINA, 2200);  // what b had covered
+  EXPECT_EQ(OBJ[b].POZADINA, 1100);
   EXPECT_EQ(GM(45, 45), placed);
   EXPECT_EQ(OBJ[placed].X, 45);
   const std::vector<ScreenCall> minimap = screen.CallsOf(ScreenCallKind::UpdateMinimapCell);

@@ -47,9 +47,10 @@ class ToolScreen : public MapScreen {
   void AnimateExplosion(i32, i32) override {}
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
-  bool IsGameScreenActive() override { return true; }
   void DrawUnitInfo(u16, u8) override {}
+  void DrawCombatStatBar(u16, u8) override {}
   void DrawShipStatusStrip() override {}
+  bool IsGameScreenActive() override { return true; }
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
   void EnableRepairButton(bool) override {}
