@@ -12,12 +12,14 @@ enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
   DrawExplosionFrame, DrawUnitInfo, DrawCombatStatBar, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel,
+  ShowScore, EnableRepairButton, ShowMessageBox,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line, a phase label's caption
+  std::string Text;                // a report line, a phase label's caption, a message box's
+                                   // text, or the two score labels joined by a blank
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -58,6 +60,9 @@ class RecordingScreen : public Screen {
   bool IsGameScreenActive() override;
   void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) override;
   void HidePhaseLabel() override;
+  void ShowScore(const std::string& productionPoints, const std::string& score) override;
+  void EnableRepairButton(bool enabled) override;
+  void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

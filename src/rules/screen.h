@@ -55,6 +55,12 @@ class Screen {
   // at once (the pauses between the phase banners process no messages).
   virtual void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) = 0;
   virtual void HidePhaseLabel() = 0;
+  // Rewrites the production-point and score labels with these texts.
+  virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
+  // Enables or disables the REPAIR button.
+  virtual void EnableRepairButton(bool enabled) = 0;
+  // A message box with the text and an OK button; returns when it is closed.
+  virtual void ShowMessageBox(const std::string& text) = 0;
 };
 
 // The screen the rules talk to. Until one is installed it is a quiet one that shows

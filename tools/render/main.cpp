@@ -53,6 +53,9 @@ class ToolScreen : public MapScreen {
   bool IsGameScreenActive() override { return true; }
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void EnableRepairButton(bool) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
