@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "rules/moves.h"
 #include "rules/recording_screen.h"
 #include "rules/turns.h"
 #include "state/gamestate.h"
@@ -377,6 +378,29 @@ TEST_F(Turns, TheEnemyIsHiddenBeforeTheComputerMoves) {
   SelectNextUnit();
   EXPECT_EQ(seenDuringEnemyPhase, 0);
   EXPECT_EQ(LastKnownMarkers[0].X, 1);  // one marker left where it was seen
+}
+
+// The last own unit's order closes the phase at once, without a further click; any
+// earlier order hands the selection on.
+TEST_F(Turns, TheLastOrderOfATurnRunsTheEnemyPhaseAndOpensTheNext) {
+  const u16 first = Place(1, Destroyer, 30, 30);
+  const u16 second = Place(2, Destroyer, 32, 30);
+  GVREME = 1;
+  GMARKobj = first;
+  OBJ[first].X2 = 30;  // stand
+  OBJ[first].Y2 = 30;
+  MoveUnit(first);
+  EXPECT_EQ(GMARKobj, second);
+  EXPECT_EQ(enemyPhases, 0);
+
+  OBJ[second].X2 = 32;
+  OBJ[second].Y2 = 30;
+  MoveUnit(second);
+  EXPECT_EQ(enemyPhases, 1);
+  EXPECT_EQ(GVREME, 2);
+  EXPECT_EQ(GMARKobj, first);
+  EXPECT_EQ(OBJ[first].Acted, 0);
+  EXPECT_EQ(OBJ[second].Acted, 0);
 }
 
 TEST_F(Turns, TheDeveloperBuildHurriesThroughTheBanners) {
