@@ -17,6 +17,7 @@ class CombatField : public ::testing::Test {
   void SetUp() override {
     InitUnitTypes();
     BuildFirePatterns();
+    ResetCampaignState();
     ResetGameState();
     MapWidth = MapHeight = 30;
     GM.Fill(0);

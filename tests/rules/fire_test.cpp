@@ -124,6 +124,8 @@ TEST_F(Fire, AShotAtTheSternHitsTheShipAndItsEndTakesBothCells) {
   EXPECT_EQ(OBJ[60301].X, 0);
   EXPECT_TRUE(screen.ReportLines().empty());  // computer losses write no line
   EXPECT_EQ(LossLog[1].Side, 2);
+  EXPECT_GT(PlayerProductionPoints, 0);  // scored as an enemy destroyed
+  EXPECT_GT(MissionScore, 0);
   // No shot at a wreck: nothing wraps below zero.
   FireAtTarget(60001, 60201);
   EXPECT_EQ(OBJ[60201].oklop, 0);
@@ -169,6 +171,7 @@ TEST_F(Fire, APlayerLossIsReportedWhereItHappened) {
             (std::vector<std::string>{"DH Swift     sank at 12-34", "BO Hawk     destroyed at 30-30"}));
   EXPECT_EQ(AGONIC[0], 0);
   EXPECT_EQ(AGONIC[3], 0);
+  EXPECT_LT(PlayerProductionPoints, 0);  // scored as own losses
   EXPECT_EQ(LossLog[0].TypeId, 2);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::DrawShipStatusStrip).size(), 2u);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::UpdateMinimapCell)[0],
