@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "rules/moves.h"
 #include "rules/ports.h"
 #include "score_fixture.h"
 
@@ -334,4 +335,56 @@ TEST_F(EndOfMission, ALostOrAbortedCampaignMissionFinishesTheCampaignAndRecordsN
     EXPECT_TRUE(codeCalls.empty());
     EXPECT_EQ(recorded, 0);
   }
+}
+
+// The whole road of an order: a destroyer sails onto the last computer major port of a
+// conquest mission, takes it, is paid, and the mission ends as won with its bonus.
+TEST_F(Outcome, AMoveOntoTheLastComputerMajorPortWinsAConquest) {
+  BuildFirePatterns();
+  GFINALE = 1;
+  GameMode = 1;
+  Objective(KindConquer, 6, 8, 10);
+  GVREME = 5;
+  const u8 port = Port(12, 10, 2, 1);
+  OBJ[60001].Speed = UnitTypes[43].Speed;
+  OBJ[60001].Range = UnitTypes[43].Range;
+  OBJ[60001].X2 = 12;
+  OBJ[60001].Y2 = 10;
+  MoveUnit(60001);
+  EXPECT_EQ(OBJ[60001].X, 12);
+  EXPECT_EQ(Ports[port].Owner, 1);
+  EXPECT_EQ(PlayerProductionPoints, 30);
+  EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, OutcomeMajorVictory);
+  EXPECT_EQ(MissionScore, 500 + 25);
+  const std::vector<ScreenCall> messages = screen.CallsOf(ScreenCallKind::ShowMessage);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].A, 100 + port);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
+}
+
+// The last transporter of an escort mission reaches the goal port: it leaves the map
+// without sweeping, the delivery is paid, and its grade ends the mission.
+TEST_F(Outcome, TheLastEscortedTransporterDeliveredEndsTheMission) {
+  BuildFirePatterns();
+  GFINALE = 1;
+  GameMode = 1;
+  Objective(KindEscort, 3, 2, 1);
+  Objectives[1].UnitType = 2;
+  Objectives[1].TurnLimit = 20;
+  Objectives[1].Port = Port(14, 12, 1, 2);
+  GVREME = 6;
+  const u16 transporter = Unit(60002, 2, 12, 12);
+  OBJ[transporter].Speed = UnitTypes[2].Speed;
+  OBJ[transporter].X2 = 14;
+  OBJ[transporter].Y2 = 12;
+  MoveUnit(transporter);
+  EXPECT_EQ(OBJ[transporter].Active, 0);
+  EXPECT_EQ(GM(14, 12), kPlayerMinorPort);
+  EXPECT_EQ(Objectives[1].Progress, 1);
+  EXPECT_EQ(PlayerProductionPoints, 20);
+  EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, OutcomeMinorVictory);
+  EXPECT_EQ(MissionScore, 100 + 14 * 25);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
 }
