@@ -21,6 +21,12 @@ class Outcome : public RulesGame {
     OBJ[id].Active = 0;
     OBJ[id].X = OBJ[id].Y = 0;
   }
+  // The last check ended the mission with `outcome`.
+  static ::testing::AssertionResult Ended(u8 outcome) {
+    if (GameOver == 1 && MissionOutcome == outcome) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "GameOver " << int(GameOver) << ", MissionOutcome "
+                                         << int(MissionOutcome) << "; wanted over with " << int(outcome);
+  }
   void LogLoss(u8 type, u8 side) {
     const u8 n = static_cast<u8>(LossLog[0].TypeId + 1);
     LossLog[0].TypeId = n;
@@ -51,8 +57,7 @@ TEST_F(Outcome, GradesTurnThresholdsMinorThenVictoryThenMajor) {
     GVREME = c.turn;
     MissionOutcome = 0;
     CheckMissionOutcome();
-    EXPECT_EQ(GameOver, 1);
-    EXPECT_EQ(MissionOutcome, c.want);
+    EXPECT_TRUE(Ended(c.want));
   }
 }
 
@@ -62,8 +67,7 @@ TEST_F(Outcome, AnAbortEndsTheMissionAndKeepsItsOutcome) {
   Lose(60201);
   MissionOutcome = OutcomeAborted;
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeAborted);
+  EXPECT_TRUE(Ended(OutcomeAborted));
 }
 
 TEST_F(Outcome, EachCheckClearsGameOverFirst) {
@@ -80,13 +84,11 @@ TEST_F(Outcome, NoPlayerUnitLeftIsADefeatInEitherCheck) {
   Objective(KindNone, 0, 0, 0);
   MissionOutcome = 0;
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeDefeat);
+  EXPECT_TRUE(Ended(OutcomeDefeat));
   Objective(KindDestroyAll, 10, 12, 15);
   GVREME = 3;
   CheckEndOfTurnOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeDefeat);
+  EXPECT_TRUE(Ended(OutcomeDefeat));
 }
 
 TEST_F(Outcome, ConquestEndsWhenTheLastComputerMajorPortFalls) {
@@ -98,8 +100,7 @@ TEST_F(Outcome, ConquestEndsWhenTheLastComputerMajorPortFalls) {
   EXPECT_EQ(GameOver, 0);
   Ports[major].Owner = 1;
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeVictory);
+  EXPECT_TRUE(Ended(OutcomeVictory));
 }
 
 // The MINOR VICTORY turn has run out at its end: a port taken on the next turn comes too late.
@@ -113,8 +114,7 @@ TEST_F(Outcome, ConquestAndEliminationTimeOutAtTheMinorVictoryTurn) {
     EXPECT_EQ(GameOver, 0);
     GVREME = 10;
     CheckEndOfTurnOutcome();
-    EXPECT_EQ(GameOver, 1);
-    EXPECT_EQ(MissionOutcome, OutcomeDefeat);
+    EXPECT_TRUE(Ended(OutcomeDefeat));
   }
 }
 
@@ -130,8 +130,7 @@ TEST_F(Outcome, EliminationCountsDestroyedComputerUnitsOfTheType) {
   EXPECT_EQ(GameOver, 0);
   LogLoss(43, 2);
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMajorVictory);
+  EXPECT_TRUE(Ended(OutcomeMajorVictory));
 }
 
 // The last escort-type unit delivered was the last own unit: the defeat for having no unit
@@ -144,15 +143,13 @@ TEST_F(Outcome, EscortGradesDeliveriesWhenNoEscortedUnitIsLeft) {
   Lose(60001);
   Objectives[1].Progress = 2;
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeVictory);
+  EXPECT_TRUE(Ended(OutcomeVictory));
 
   Unit(60001, 43, 10, 10);
   Objectives[1].Progress = 0;
   MissionOutcome = 0;
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeDefeat);
+  EXPECT_TRUE(Ended(OutcomeDefeat));
 }
 
 TEST_F(Outcome, EscortEndsAtItsLastTurnOnceEveryOwnUnitHasActed) {
@@ -167,13 +164,11 @@ TEST_F(Outcome, EscortEndsAtItsLastTurnOnceEveryOwnUnitHasActed) {
   EXPECT_EQ(GameOver, 0);
   OBJ[60002].Acted = 1;
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMinorVictory);
+  EXPECT_TRUE(Ended(OutcomeMinorVictory));
 
   MissionOutcome = 0;
   CheckEndOfTurnOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMinorVictory);
+  EXPECT_TRUE(Ended(OutcomeMinorVictory));
   GVREME = 11;
   CheckEndOfTurnOutcome();
   EXPECT_EQ(GameOver, 0);
@@ -188,8 +183,7 @@ TEST_F(Outcome, DestroyAllCountsPortArtilleryAsAComputerUnit) {
   EXPECT_EQ(GameOver, 0);
   Lose(60202);
   CheckMissionOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMajorVictory);
+  EXPECT_TRUE(Ended(OutcomeMajorVictory));
 }
 
 TEST_F(Outcome, DestroyAllTimesOutFromTheMinorVictoryTurn) {
@@ -199,12 +193,10 @@ TEST_F(Outcome, DestroyAllTimesOutFromTheMinorVictoryTurn) {
   EXPECT_EQ(GameOver, 0);
   GVREME = 11;
   CheckEndOfTurnOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeDefeat);
+  EXPECT_TRUE(Ended(OutcomeDefeat));
   Lose(60201);
   CheckEndOfTurnOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMinorVictory);
+  EXPECT_TRUE(Ended(OutcomeMinorVictory));
 }
 
 // The own major ports still held at the end of the last turn decide; a computer ship that
@@ -223,13 +215,11 @@ TEST_F(Outcome, DefenceCountsOwnMajorPortsAtTheEndOfItsLastTurn) {
   EXPECT_EQ(GameOver, 0);
   GVREME = 15;
   CheckEndOfTurnOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeVictory);
+  EXPECT_TRUE(Ended(OutcomeVictory));
 
   Objective(KindDefend, 5, 4, 3);
   CheckEndOfTurnOutcome();
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeDefeat);
+  EXPECT_TRUE(Ended(OutcomeDefeat));
   // The player-phase check never ends a defence.
   CheckMissionOutcome();
   EXPECT_EQ(GameOver, 0);
@@ -354,8 +344,7 @@ TEST_F(Outcome, AMoveOntoTheLastComputerMajorPortWinsAConquest) {
   EXPECT_EQ(OBJ[60001].X, 12);
   EXPECT_EQ(Ports[port].Owner, 1);
   EXPECT_EQ(PlayerProductionPoints, 30);
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMajorVictory);
+  EXPECT_TRUE(Ended(OutcomeMajorVictory));
   EXPECT_EQ(MissionScore, 500 + 25);
   const std::vector<ScreenCall> messages = screen.CallsOf(ScreenCallKind::ShowMessage);
   ASSERT_EQ(messages.size(), 1u);
@@ -383,8 +372,7 @@ TEST_F(Outcome, TheLastEscortedTransporterDeliveredEndsTheMission) {
   EXPECT_EQ(GM(14, 12), kPlayerMinorPort);
   EXPECT_EQ(Objectives[1].Progress, 1);
   EXPECT_EQ(PlayerProductionPoints, 20);
-  EXPECT_EQ(GameOver, 1);
-  EXPECT_EQ(MissionOutcome, OutcomeMinorVictory);
+  EXPECT_TRUE(Ended(OutcomeMinorVictory));
   EXPECT_EQ(MissionScore, 100 + 14 * 25);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
 }
