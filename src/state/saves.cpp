@@ -541,7 +541,16 @@ void ReadUnits(const std::string& path, ByteReader& in, SavedGame& g) {
                            " computer units");
 }
 
+// The header, and every slot of both sides as a two-cell ship with its stern.
+constexpr std::uintmax_t LongestSavedGame = (SaveHeaderRecords + 2 * 2 * SideSlots) * SaveRecordSize;
+
 std::vector<u8> ReadWholeFile(const std::string& path) {
+  // Whatever file the player picks, it is not read whole into memory unless it may be a save.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > LongestSavedGame)
+    FailDataFile(path, "is " + std::to_string(size) + " bytes long; a saved game holds at most " +
+                           std::to_string(LongestSavedGame));
   std::ifstream file(path, std::ios::binary);
   if (!file) FailDataFile(path, std::string("cannot be opened for reading (") + std::strerror(errno) + ")");
   std::vector<u8> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

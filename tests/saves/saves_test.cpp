@@ -396,7 +396,7 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
   struct Case {
     const char* name;
     std::vector<Change> changes;
-    long keep;  // bytes kept, -1 all; -2 one zero record more
+    long keep;  // bytes kept, -1 all; -2 one zero record more; -3 a thousand records more
     const char* message;
   };
   const Case cases[] = {
@@ -405,6 +405,7 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
       {"header cut short", {}, 78 * 56, "holds 78 records; a saved game has 79"},
       {"unit run cut short", {}, static_cast<long>(base.size()) - 56, "ends after"},
       {"a record too many", {}, -2, "goes on after its last unit"},
+      {"longer than any save", {}, -3, "a saved game holds at most 26824"},
       {"header byte that a save leaves 0", {{0, 5, 9}}, -1, "no saved game, or a damaged one"},
       {"high byte of a loss-log word", {{2, 41, 1}}, -1, "no saved game, or a damaged one"},
       {"game type", {{0, 2, 0}}, -1, "record 0: game type 0 is outside 1..3"},
@@ -431,6 +432,7 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
     for (const Change& change : c.changes) bytes[change.record * SaveRecordSize + change.at] = change.value;
     if (c.keep >= 0) bytes.resize(static_cast<std::size_t>(c.keep));
     if (c.keep == -2) bytes.resize(bytes.size() + SaveRecordSize, 0);
+    if (c.keep == -3) bytes.resize(bytes.size() + 1000 * SaveRecordSize, 0);
     const std::string path = In(std::string(c.name) + ".sav");
     WriteBytes(path, bytes);
     try {
