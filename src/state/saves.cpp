@@ -623,7 +623,10 @@ void PutLoadedUnitOnMap(u16 id) {
 }
 
 void RestorePorts(const SavedGame& g) {
-  static constexpr MapCell kPlainPortCodes[2][2] = {{3700, 3800}, {3900, 4000}};  // [class - 1][owner - 1]
+  // [class - 1][owner - 1]: the port picture without search or highlight marks
+  static constexpr MapCell kPlainPortCodes[2][2] = {
+      {PlayerMajorPortPicture * 100, ComputerMajorPortPicture * 100},
+      {PlayerMinorPortPicture * 100, ComputerMinorPortPicture * 100}};
   for (long p = 1; p <= Ports.kHi; ++p) {
     const SavedPort& saved = g.Ports[p];
     if (saved.Owner == 0) continue;
