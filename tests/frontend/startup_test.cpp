@@ -184,9 +184,31 @@ TEST(Startup, AScreenAt800x600ShowsTheStartupFormAndReachesTheMenu) {
   EXPECT_TRUE(Near(shown.pixel(596 + 2, 97 + 2), kSea));
   EXPECT_EQ(shown.pixel(623 + 30, 227 + 10), qRgb(0, 0, 255));
   EXPECT_TRUE(Near(shown.pixel(623 + 2, 227 + 2), kSea));
-  // The timer firing again does nothing: the form is disabled.
+  // After the start-up the timer finds the form closed and does nothing.
   F0_KARA->Timer1Timer();
   EXPECT_FALSE(F0_KARA->isVisible());
+}
+
+TEST(Startup, TheTimerFiringAgainDuringTheWorkDoesNothing) {
+  // The timer fires again while the start-up form is still active, in the middle of its
+  // work: the form is disabled by then, so the work runs once.
+  struct ReenteringClock : FakeClock {
+    int fired = 0;
+    std::int64_t MonotonicMs() override {
+      if (fired == 0 && Form::Active() == F0_KARA && !F0_KARA->Enabled()) {
+        ++fired;
+        F0_KARA->Timer1Timer();
+      }
+      return FakeClock::MonotonicMs();
+    }
+  };
+  ReenteringClock clock;
+  StartupRun run;
+  InstallClock(&clock);
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_TRUE(run.menuReached);
+  EXPECT_EQ(clock.fired, 1);
+  EXPECT_LT(clock.Now(), 3485) << "one 2.5 s pause, not two";
 }
 
 TEST(Startup, ModeSwitchTakesTheLastMatchAndTheExitRestoresTheScreen) {
