@@ -1,6 +1,7 @@
 #include "frontend/u00_meni.h"
 
 #include "display/game_forms.h"
+#include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/startup.h"
 #include "frontend/u_fkara.h"
@@ -26,7 +27,7 @@ void TF2_MENI::FormActivate() {
   if (StartupFormShown == 0) F0_KARA->ShowModal();
   if (ApplicationTerminating()) return;
   if (GraphicsLoaded == 0) {
-    // LoadGraphics joins here with the sprite sheets.
+    LoadGraphics();
     GraphicsLoaded = 1;
   }
 }

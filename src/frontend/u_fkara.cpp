@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
+#include "display/graphics.h"
 #include "frontend/startup.h"
 #include "platform/displaymode.h"
 #include "platform/fonts.h"
@@ -108,7 +109,7 @@ void TF0_KARA::EnsureScreenMode800x600() {
   ShowMessageBeforeExit(kModeChangeFailed);
   Close();
   if (Form1) Form1->Close();
-  TerminateApplication();
+  TerminateApplication(1);  // the game could not run: not a success
 }
 
 void TF0_KARA::FormPaint() {
@@ -126,7 +127,8 @@ void TF0_KARA::Timer1Timer() {
   lBLOAD->show();
   ProgressBar1->show();
   RepaintNow();  // the pause below lets no paint through: show the bar now
-  // LoadGraphics joins here with the sprite sheets, stepping ProgressBar1.
+  if (ApplicationTerminating()) return;  // that paint failed and the program is ending
+  LoadGraphics([this] { ProgressBar1->StepIt(); });
   Delay(2500);
   Close();
 }

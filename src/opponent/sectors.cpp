@@ -187,7 +187,7 @@ std::string PrepareAiZones() {
     const std::string fault = ZoneFault(z, zone);
     if (!fault.empty()) {
       if (firstFault.empty())
-        firstFault = "F" + std::to_string(MapNumber) + "_OST.TXT: " + fault + "; its ships find no sector";
+        firstFault.append("F").append(std::to_string(MapNumber)).append("_OST.TXT: ").append(fault).append("; its ships find no sector");
       continue;
     }
     MakeStrips(zone);

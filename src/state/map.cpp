@@ -9,18 +9,20 @@ RangeArray2D<u16, 1, 100, 1, 100> GpM("GpM");
 CellInfoRecord CellInfo;
 RangeArray<OverlayPart, 1, 2> OverlayInfo("OverlayInfo");
 
-MapCell TerrainCodeAt(i32 x, i32 y) {
-  MapCell v = GM(x, y);
+MapCell& TerrainCodeSlot(i32 x, i32 y) {
+  MapCell* v = &GM(x, y);
   // Each step lands on a different unit unless the state is broken, so the table's size
   // bounds an honest chain.
-  for (long steps = 0; v >= PlayerUnitBase; ++steps) {
+  for (long steps = 0; *v >= PlayerUnitBase; ++steps) {
     if (steps > LastUnitId - FirstUnitId)
       throw TableIndexError("map cell (" + std::to_string(x) + ", " + std::to_string(y) +
                             "): the units standing there cover each other in a loop");
-    v = OBJ[v].POZADINA;  // 60000 and values past the table stop here with the table's error
+    v = &OBJ[*v].POZADINA;  // 60000 and values past the table stop here with the table's error
   }
-  return v;
+  return *v;
 }
+
+MapCell TerrainCodeAt(i32 x, i32 y) { return TerrainCodeSlot(x, y); }
 
 CellInfoRecord DecodeTerrainCode(MapCell v) {
   CellInfoRecord info;

@@ -52,6 +52,9 @@ extern RangeArray<OverlayPart, 1, 2> OverlayInfo;
 // may stand on another unit (a plane over a ship), so the covered code is followed from unit
 // to unit; a chain longer than the unit table is broken state and stops with an error.
 MapCell TerrainCodeAt(i32 x, i32 y);
+// Where that terrain code is kept: the map word, or the POZADINA of the lowest unit of the
+// cell, for the writers that change a cell's terrain under whatever stands on it.
+MapCell& TerrainCodeSlot(i32 x, i32 y);
 
 // Splits a terrain code into its parts (the work of DecodeCell without the grid).
 CellInfoRecord DecodeTerrainCode(MapCell code);

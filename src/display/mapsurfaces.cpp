@@ -1,0 +1,5 @@
+#include "display/mapsurfaces.h"
+
+MapSurfaces Surfaces;
+
+bool TacticalViewShown() { return !Surfaces.ViewSwitchCaption || Surfaces.ViewSwitchCaption() == "STR"; }

@@ -1,0 +1,48 @@
+#pragma once
+// The seam between the rules and the screen. The rules change the game's tables and then
+// tell the screen what to show through this one interface; the game screen implements it,
+// the tests use a recording implementation that never waits. Game state itself (the view
+// origin included) stays in the global tables, not behind the seam.
+#include <string>
+
+#include "core/types.h"
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // Renders map cell (x, y) as the current view shows it (terrain, or the unit standing
+  // there) at its place in the map box; a cell outside the view changes nothing visible.
+  virtual void RedrawCell(i32 x, i32 y) = 0;
+  // Redraws the whole of the view that is shown (after the view origin moved).
+  virtual void RedrawView() = 0;
+  // Repaints mini-map cell (x1, y1) as terrain when both are non-zero, then paints cell
+  // (x2, y2) as the unit standing there when either is non-zero.
+  virtual void UpdateMinimapCell(i32 x1, i32 y1, i32 x2, i32 y2) = 0;
+  // Repaints the whole mini-map with its frame.
+  virtual void RedrawMiniMap() = 0;
+  // Draws the mini-map frame for a view origin; drawn again at the same origin it erases.
+  virtual void DrawMiniMapFrame(i32 originX, i32 originY) = 0;
+  // Draws, or drawn again erases, the weapon-range circle of a player unit.
+  virtual void ToggleRangeCircle(u16 unit) = 0;
+  // A report line at the top of the information list, newest first.
+  virtual void InsertReportLine(const std::string& line) = 0;
+  virtual void PlaySound(u8 code) = 0;
+  // A busy wait that processes no input.
+  virtual void Pause(i32 ms) = 0;
+  // Shows the message form for MessageCode `code` modally; returns when it is closed.
+  virtual void ShowMessage(u8 code) = 0;
+  // Plays the explosion frames over map cell (x, y).
+  virtual void AnimateExplosion(i32 x, i32 y) = 0;
+  // Lets the player pick fire targets: input is processed (each valid right click fires
+  // one shot through the rules) until GameMode is no longer 2.
+  virtual void WaitForFireTarget() = 0;
+  // The mission is over: the end form follows.
+  virtual void EndMission() = 0;
+};
+
+// The screen the rules talk to. Until one is installed it is a quiet one that shows
+// nothing and ends every fire wait at once.
+Screen& TheScreen();
+// Installs `screen` (not owned); nullptr puts the quiet one back.
+void InstallScreen(Screen* screen);
