@@ -4,6 +4,7 @@
 #include "display/minimap.h"
 #include "display/sound.h"
 #include "display/views.h"
+#include "platform/messagebox.h"
 
 void MapScreen::RedrawCell(i32 x, i32 y) { ShowMapCell(x, y); }
 void MapScreen::RedrawView() { RedrawCurrentView(); }
@@ -13,3 +14,4 @@ void MapScreen::DrawMiniMapFrame(i32 originX, i32 originY) { ::DrawMiniMapFrame(
 void MapScreen::ToggleRangeCircle(u16 unit) { DrawRangeCircle(unit); }
 void MapScreen::PlaySound(u8 code) { PlaySoundEffect(code); }
 void MapScreen::Pause(i32 ms) { Delay(ms); }
+void MapScreen::ShowMessageBox(const std::string& text) { ::ShowMessage(text); }

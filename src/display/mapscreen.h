@@ -15,4 +15,6 @@ class MapScreen : public Screen {
   void ToggleRangeCircle(u16 unit) override;
   void PlaySound(u8 code) override;
   void Pause(i32 ms) override;
+  // The rules' message boxes are the platform's standard ones.
+  void ShowMessageBox(const std::string& text) override;
 };

@@ -36,6 +36,22 @@ void RecordingScreen::Pause(i32 ms) { Calls.push_back(Call(ScreenCallKind::Pause
 void RecordingScreen::ShowMessage(u8 code) { Calls.push_back(Call(ScreenCallKind::ShowMessage, code)); }
 void RecordingScreen::AnimateExplosion(i32 x, i32 y) { Calls.push_back(Call(ScreenCallKind::AnimateExplosion, x, y)); }
 void RecordingScreen::EndMission() { Calls.push_back(Call(ScreenCallKind::EndMission)); }
+void RecordingScreen::ShowUnitInfo(u16 unit, bool full) {
+  Calls.push_back(Call(ScreenCallKind::ShowUnitInfo, unit, full ? 1 : 0));
+}
+void RecordingScreen::ShowScore(const std::string& productionPoints, const std::string& score) {
+  ScreenCall call = Call(ScreenCallKind::ShowScore);
+  call.Text = productionPoints + " " + score;
+  Calls.push_back(call);
+}
+void RecordingScreen::EnableRepairButton(bool enabled) {
+  Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
+}
+void RecordingScreen::ShowMessageBox(const std::string& text) {
+  ScreenCall call = Call(ScreenCallKind::ShowMessageBox);
+  call.Text = text;
+  Calls.push_back(call);
+}
 
 void RecordingScreen::WaitForFireTarget() {
   Calls.push_back(Call(ScreenCallKind::WaitForFireTarget));

@@ -11,12 +11,14 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
+  ShowUnitInfo, ShowScore, EnableRepairButton, ShowMessageBox,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line
+  std::string Text;                // a report line, a message box's text, or the two score
+                                   // labels joined by a blank
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -46,6 +48,10 @@ class RecordingScreen : public Screen {
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
+  void ShowUnitInfo(u16 unit, bool full) override;
+  void ShowScore(const std::string& productionPoints, const std::string& score) override;
+  void EnableRepairButton(bool enabled) override;
+  void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

@@ -20,6 +20,10 @@ class QuietScreen : public Screen {
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  void ShowUnitInfo(u16, bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void EnableRepairButton(bool) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 QuietScreen quiet;

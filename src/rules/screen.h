@@ -39,6 +39,14 @@ class Screen {
   virtual void WaitForFireTarget() = 0;
   // The mission is over: the end form follows.
   virtual void EndMission() = 0;
+  // Draws the unit's block of the info panel in full, or (full false) clears it.
+  virtual void ShowUnitInfo(u16 unit, bool full) = 0;
+  // Rewrites the production-point and score labels with these texts.
+  virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
+  // Enables or disables the REPAIR button.
+  virtual void EnableRepairButton(bool enabled) = 0;
+  // A message box with the text and an OK button; returns when it is closed.
+  virtual void ShowMessageBox(const std::string& text) = 0;
 };
 
 // The screen the rules talk to. Until one is installed it is a quiet one that shows

@@ -47,6 +47,10 @@ class ToolScreen : public MapScreen {
   void AnimateExplosion(i32, i32) override {}
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  void ShowUnitInfo(u16, bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void EnableRepairButton(bool) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
