@@ -153,7 +153,7 @@ void DeliverEscortedUnit(u16 unit) {
   ApplyScoreEvent(ScoreEscortDelivered);
   u8& progress = Objectives[1].Progress;
   if (progress < 255) ++progress;
-  TheScreen().ShowUnitInfo(unit, false);
+  TheScreen().DrawUnitInfo(unit, 0);
   const UnitRecord& u = OBJ[unit];
   const bool twoCell = IsTwoCellType(u.TIP);
   if (twoCell && u.Heading % 2 == 1) UpdateDiagonalOverlay(unit, RemoveOverlay);

@@ -58,6 +58,13 @@ class RulesGame : public ::testing::Test {
     return id;
   }
 
+  // Lifts a one-cell unit off the map, giving its cell back, so another can take it.
+  static void Lift(u16 id) {
+    UnitRecord& u = OBJ[id];
+    GM(u.X, u.Y) = u.POZADINA;
+    u.X = u.Y = 0;
+  }
+
   // Appends a port; its cell gets the picture of its owner and class.
   u8 Port(u8 x, u8 y, u8 owner, u8 portClass, u8 zone = 0) {
     const u8 p = static_cast<u8>(Ports[0].X + 1);
