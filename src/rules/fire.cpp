@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "rules/overlays.h"
+#include "rules/ports.h"
+#include "rules/score.h"
 #include "rules/screen.h"
 #include "rules/sweeps.h"
 #include "rules/turns.h"
@@ -76,23 +78,6 @@ bool AnyContactOnMap() {
 u16 OtherCellOf(u16 ship, u16 hit) {
   if (!IsTwoCellType(OBJ[ship].TIP)) return 0;
   return hit == ship ? static_cast<u16>(ship + SternOffset) : ship;
-}
-
-// The cell a unit leaves gets back what the unit covered. A unit standing over it (a plane
-// over a ship) keeps its place: the covered code moves up into its POZADINA instead.
-void TakeOffMap(u16 id) {
-  UnitRecord& u = OBJ[id];
-  if (u.X == 0) return;
-  u.VID = 0;
-  MapCell* slot = &GM(u.X, u.Y);
-  for (long steps = 0; *slot != id && *slot >= PlayerUnitBase && steps <= LastUnitId - FirstUnitId; ++steps)
-    slot = &OBJ[*slot].POZADINA;
-  if (*slot == id) *slot = u.POZADINA;
-  TheScreen().RedrawCell(u.X, u.Y);
-  TheScreen().UpdateMinimapCell(u.X, u.Y, 0, 0);
-  u.X = 0;
-  u.Y = 0;
-  u.Active = 0;
 }
 
 void LeaveGroup(const UnitRecord& ship) {
@@ -247,6 +232,7 @@ void DestroyUnit(u16 id) {
   if (!s.Active) return;  // a unit is destroyed once: one score event, one loss
   Screen& screen = TheScreen();
   const bool player = IsPlayerUnitId(id);
+  ApplyScoreEvent(player ? ScorePlayerUnitLost : ScoreEnemyDestroyed, s.TIP);
   if (player) {
     const char* fate = IsAircraftType(s.TIP) ? "destroyed" : "sank";
     screen.InsertReportLine(UnitLabel(id) + "     " + fate + " at " + std::to_string(s.X) + "-" +
@@ -255,9 +241,9 @@ void DestroyUnit(u16 id) {
   screen.DrawUnitInfo(id, kInfoClear);
   if (IsTwoCellType(s.TIP) && s.Heading % 2 == 1) UpdateDiagonalOverlay(id, RemoveOverlay);
   if (player) ForgetSpotted(id);
-  TakeOffMap(id);
+  TakeRecordOffMap(id);
   if (!player && !IsPortArtilleryType(s.TIP)) LeaveGroup(s);
-  if (IsTwoCellType(s.TIP)) TakeOffMap(static_cast<u16>(id + SternOffset));
+  if (IsTwoCellType(s.TIP)) TakeRecordOffMap(static_cast<u16>(id + SternOffset));
   if (!IsPortArtilleryType(s.TIP)) LogLoss(s.TIP, player ? kPlayerSide : kComputerSide);
   if (player) screen.DrawShipStatusStrip();
 }

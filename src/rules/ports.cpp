@@ -140,7 +140,7 @@ void TakeRecordOffMap(u16 id) {
   u.VID = 0;
   const u8 x = u.X, y = u.Y;
   if (x != 0) {
-    GM(x, y) = u.POZADINA;
+    GiveBackCell(id, x, y);
     TheScreen().RedrawCell(x, y);
   }
   u.X = 0;

@@ -46,5 +46,6 @@ bool HasFreeLandNearOwnPort();
 extern void (*RecallZoneGroupToPortHook)(u8 port);
 
 // Takes record `id` (a unit, or the stern of a two-cell ship) off the map: hidden, its cell
-// given back its terrain and redrawn, position 0, out of play, its mini-map cell cleared.
+// given back what it covered (a unit standing on it stays) and redrawn, position 0, out of
+// play, its mini-map cell cleared.
 void TakeRecordOffMap(u16 id);

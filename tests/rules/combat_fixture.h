@@ -17,6 +17,7 @@ class CombatField : public ::testing::Test {
   void SetUp() override {
     InitUnitTypes();
     BuildFirePatterns();
+    ResetCampaignState();
     ResetGameState();
     MapWidth = MapHeight = 30;
     GM.Fill(0);
@@ -25,6 +26,7 @@ class CombatField : public ::testing::Test {
     AGONIC.Fill(0);
     AiGroups.Fill(GroupRecord{});
     for (long z = 1; z <= 26; ++z) AiZones[z] = ZoneRecord{};
+    screen.Calls.clear();
     InstallScreen(&screen);
   }
   void TearDown() override { InstallScreen(nullptr); }

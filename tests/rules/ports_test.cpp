@@ -263,3 +263,14 @@ TEST_F(PortRules, FreeLandNearAnOwnPortIsFoundWithinThreeCells) {
   GM(24, 20) = kLand;  // four cells off
   EXPECT_FALSE(HasFreeLandNearOwnPort());
 }
+
+TEST_F(PortRules, APlaneOverADeliveredShipStaysOnTheMap) {
+  Objectives[1].Port = Port(12, 10, 1, 1);
+  const u16 ship = Unit(60001, 2, 12, 10);
+  const u16 plane = Unit(60002, 80, 12, 10);  // stands on the ship
+  ASSERT_EQ(OBJ[plane].POZADINA, ship);
+  DeliverEscortedUnit(ship);
+  EXPECT_EQ(GM(12, 10), plane);
+  EXPECT_EQ(OBJ[plane].POZADINA, kPlayerMajorPort);
+  EXPECT_EQ(OBJ[ship].X, 0);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "rules/moves.h"
 #include "rules/recording_screen.h"
 #include "rules/turns.h"
 #include "state/gamestate.h"
@@ -362,6 +363,46 @@ TEST_F(Turns, WhenNobodyIsLeftThePhaseEndsAndTheNextTurnOpens) {
   EXPECT_EQ(screen.Calls[n - 1], (ScreenCall{ScreenCallKind::RedrawMiniMap}));
 }
 
+// The player's sight ends with his phase: the computer moves unseen.
+TEST_F(Turns, TheEnemyIsHiddenBeforeTheComputerMoves) {
+  PlaceLastActor(30, 30);
+  EnemyShipCount = 1;
+  UnitRecord& enemy = OBJ[EnemyUnitBase + 1];
+  enemy.TIP = Destroyer;
+  enemy.X = enemy.Y = 33;
+  enemy.Active = 1;
+  enemy.VID = 1;
+  GM(33, 33) = EnemyUnitBase + 1;
+  static u8 seenDuringEnemyPhase = 9;
+  enemyAction = [] { seenDuringEnemyPhase = OBJ[EnemyUnitBase + 1].VID; };
+  SelectNextUnit();
+  EXPECT_EQ(seenDuringEnemyPhase, 0);
+  EXPECT_EQ(LastKnownMarkers[0].X, 1);  // one marker left where it was seen
+}
+
+// The last own unit's order closes the phase at once, without a further click; any
+// earlier order hands the selection on.
+TEST_F(Turns, TheLastOrderOfATurnRunsTheEnemyPhaseAndOpensTheNext) {
+  const u16 first = Place(1, Destroyer, 30, 30);
+  const u16 second = Place(2, Destroyer, 32, 30);
+  GVREME = 1;
+  GMARKobj = first;
+  OBJ[first].X2 = 30;  // stand
+  OBJ[first].Y2 = 30;
+  MoveUnit(first);
+  EXPECT_EQ(GMARKobj, second);
+  EXPECT_EQ(enemyPhases, 0);
+
+  OBJ[second].X2 = 32;
+  OBJ[second].Y2 = 30;
+  MoveUnit(second);
+  EXPECT_EQ(enemyPhases, 1);
+  EXPECT_EQ(GVREME, 2);
+  EXPECT_EQ(GMARKobj, first);
+  EXPECT_EQ(OBJ[first].Acted, 0);
+  EXPECT_EQ(OBJ[second].Acted, 0);
+}
+
 TEST_F(Turns, TheDeveloperBuildHurriesThroughTheBanners) {
   GFINALE = 0;
   GMARKobj = 0;
@@ -384,10 +425,10 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   const u16 b = Place(4, Fighter, 41, 41);
   OBJ[a].X3 = 41;
   OBJ[a].Y3 = 41;
-  OBJ[a].POZADINA = 111;
+  OBJ[a].POZADINA = 1100;
   OBJ[b].X3 = 40;
   OBJ[b].Y3 = 40;
-  OBJ[b].POZADINA = 222;
+  OBJ[b].POZADINA = 2200;
   // A plane placed this turn that has no home yet stays where it is.
   const u16 placed = Place(5, Fighter, 45, 45);
   for (u16 id : {home, away, a, b, placed}) OBJ[id].Acted = 1;
@@ -404,8 +445,8 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   EXPECT_EQ(OBJ[away].POZADINA, 900);
   EXPECT_EQ(GM(41, 41), a);
   EXPECT_EQ(GM(40, 40), b);
-  EXPECT_EQ(OBJ[a].POZADINA, 222);  // what b had covered
-  EXPECT_EQ(OBJ[b].POZADINA, 111);
+  EXPECT_EQ(OBJ[a].POZADINA, 2200);  // what b had covered
+  EXPECT_EQ(OBJ[b].POZADINA, 1100);
   EXPECT_EQ(GM(45, 45), placed);
   EXPECT_EQ(OBJ[placed].X, 45);
   const std::vector<ScreenCall> minimap = screen.CallsOf(ScreenCallKind::UpdateMinimapCell);
