@@ -4,12 +4,14 @@
 #include "frontend/startup.h"
 #include "frontend/u00_meni.h"
 #include "platform/audio.h"
+#include "platform/displayguard.h"
 #include "platform/fatal.h"
 
 int ProgramMain(int argc, char** argv) {
+  StartDisplayGuard();  // before the toolkit starts its threads
   Application app(argc, argv);
   SetExitGuard(RestoreSavedDisplayMode);
-  InstallCrashHandlers();
+  InstallTerminateHandler();
   int code = 1;
   try {
     StartupInitialisation();

@@ -1,13 +1,14 @@
 #include "frontend/startup.h"
 
 #include "core/paths.h"
+#include "platform/displayguard.h"
 #include "platform/displaymode.h"
 #include "state/gamestate.h"
 #include "state/scenario.h"
 #include "state/unittypes.h"
 
 namespace {
-volatile bool restorePending = false;
+bool restorePending = false;
 }
 
 void StartupInitialisation() {
@@ -29,10 +30,14 @@ void StartupInitialisation() {
   ResetCampaignState();
 }
 
-void ArmDisplayModeRestore() { restorePending = true; }
+void ArmDisplayModeRestore() {
+  restorePending = true;
+  ArmDisplayGuard(SavedScreenWidth, SavedScreenHeight, SavedScreenColours);
+}
 
 void RestoreSavedDisplayMode() {
   if (DisplayModeChanged != 1 || !restorePending) return;
   restorePending = false;
-  SetDisplayMode(SavedScreenWidth, SavedScreenHeight, SavedScreenColours);
+  // A refused restore stays with the guard, which tries again once the game is gone.
+  if (SetDisplayMode(SavedScreenWidth, SavedScreenHeight, SavedScreenColours)) DisarmDisplayGuard();
 }

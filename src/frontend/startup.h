@@ -7,10 +7,10 @@
 void StartupInitialisation();
 
 // Called when the start-up switched the display: the next RestoreSavedDisplayMode puts
-// the saved mode back.
+// the saved mode back, and until then the display guard would if the game died.
 void ArmDisplayModeRestore();
 
 // Puts back the saved display mode when the start-up switched it; once, whichever way
-// out calls it first (an exit button, the end of the message loop, a fatal error, a
-// crash signal).
+// out calls it first (an exit button, the end of the message loop, a fatal error, an
+// exception nobody caught). A crash or a kill leaves it to the display guard.
 void RestoreSavedDisplayMode();

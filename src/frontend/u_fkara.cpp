@@ -109,7 +109,7 @@ void TF0_KARA::EnsureScreenMode800x600() {
   ShowMessageBeforeExit(kModeChangeFailed);
   Close();
   if (Form1) Form1->Close();
-  TerminateApplication();
+  TerminateApplication(1);  // the game could not run: not a success
 }
 
 void TF0_KARA::FormPaint() {

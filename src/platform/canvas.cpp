@@ -2,6 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/fonts.h"
 
@@ -25,6 +29,29 @@ QPen QtPen(const CanvasPen& pen) {
   p.setJoinStyle(Qt::MiterJoin);
   p.setCapStyle(Qt::SquareCap);
   return p;
+}
+
+// The pixels of a one-pixel line from (x1, y1) towards (x2, y2), the end point left out,
+// in the direction it is drawn. The toolkit's own lines may leave out the start instead;
+// then a polyline in not-XOR mode loses one corner and shows another twice.
+QPolygon LinePixels(int x1, int y1, int x2, int y2) {
+  QPolygon points;
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  while (x1 != x2 || y1 != y2) {
+    points << QPoint(x1, y1);
+    const int twice = 2 * err;
+    if (twice >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (twice <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+  return points;
 }
 
 }  // namespace
@@ -89,7 +116,13 @@ void Canvas::LineTo(int x, int y) {
     QPen pen = QtPen(Pen);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    p.drawLine(penX_, penY_, x, y);
+    if (Pen.Width <= 1) {
+      pen.setWidth(0);  // one pixel per point, whatever the transformation
+      p.setPen(pen);
+      p.drawPoints(LinePixels(penX_, penY_, x, y));
+    } else {
+      p.drawLine(penX_, penY_, x, y);
+    }
     p.end();
   }
   penX_ = x;

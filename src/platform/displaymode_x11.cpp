@@ -85,7 +85,9 @@ class XrandrModes : public DisplayModeService {
   bool Open() {
     if (tried_) return display_ != nullptr;
     tried_ = true;
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    // The game asks only on the X platform; the display guard, which runs without the
+    // toolkit, asks the X server that DISPLAY names.
+    if (QCoreApplication::instance() && QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     display_ = XOpenDisplay(nullptr);
     if (!display_) return false;
     int event = 0, error = 0, major = 0, minor = 0;

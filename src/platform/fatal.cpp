@@ -1,6 +1,5 @@
 #include "platform/fatal.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,14 +9,8 @@
 namespace {
 
 void (*exitGuard)() = nullptr;
-volatile std::sig_atomic_t guardRan = 0;
+bool guardRan = false;
 FatalExitHook fatalExitHook = nullptr;
-
-void OnCrashSignal(int signal) {
-  RunExitGuard();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
 
 void OnTerminate() {
   RunExitGuard();
@@ -43,20 +36,16 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void SetExitGuard(void (*guard)()) {
   exitGuard = guard;
-  guardRan = 0;
+  guardRan = false;
 }
 
 void RunExitGuard() {
   if (guardRan || !exitGuard) return;
-  guardRan = 1;
+  guardRan = true;
   exitGuard();
 }
 
-void InstallCrashHandlers() {
-  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP, SIGQUIT})
-    std::signal(signal, OnCrashSignal);
-  std::set_terminate(OnTerminate);
-}
+void InstallTerminateHandler() { std::set_terminate(OnTerminate); }
 
 void FatalError(const std::string& message) {
   static bool inFatal = false;

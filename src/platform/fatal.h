@@ -1,7 +1,9 @@
 #pragma once
-// The program's ways out. Whatever ends it (an error escaping an event handler, a crash
-// signal, the end of the message loop), the exit guard runs once first: the game uses it
-// to give the player back the display mode it found.
+// The program's ways out. Whatever ends it in order (an error escaping an event handler,
+// an exception nobody catches, the end of the message loop), the exit guard runs once
+// first: the game uses it to give the player back the display mode it found. A crash or
+// a kill is left to the display guard process (platform/displayguard.h): no signal
+// handler of ours runs.
 #include <QApplication>
 #include <string>
 
@@ -17,9 +19,8 @@ class Application : public QApplication {
 void SetExitGuard(void (*guard)());
 void RunExitGuard();
 
-// SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP and SIGQUIT run the
-// exit guard, then take their usual course; so does an exception nobody catches.
-void InstallCrashHandlers();
+// An exception nobody catches runs the exit guard, then ends the program as usual.
+void InstallTerminateHandler();
 
 // Shows `message`, runs the exit guard and ends the program with code 1.
 void FatalError(const std::string& message);

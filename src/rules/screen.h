@@ -30,7 +30,8 @@ class Screen {
   virtual void PlaySound(u8 code) = 0;
   // A busy wait that processes no input.
   virtual void Pause(i32 ms) = 0;
-  // Shows the message form for MessageCode `code` modally; returns when it is closed.
+  // Shows the message form for MessageCode `code` modally; returns when it is closed. A
+  // message form still showing is closed first.
   virtual void ShowMessage(u8 code) = 0;
   // Plays the explosion frames over map cell (x, y).
   virtual void AnimateExplosion(i32 x, i32 y) = 0;

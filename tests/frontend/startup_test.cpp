@@ -18,6 +18,7 @@
 #include "frontend/startup.h"
 #include "frontend/u00_meni.h"
 #include "frontend/u_fkara.h"
+#include "platform/displayguard.h"
 #include "platform/displaymode.h"
 #include "platform/fatal.h"
 #include "platform/messagebox.h"
@@ -187,9 +188,31 @@ TEST(Startup, AScreenAt800x600ShowsTheStartupFormAndReachesTheMenu) {
   EXPECT_TRUE(Near(shown.pixel(596 + 2, 97 + 2), kSea));
   EXPECT_EQ(shown.pixel(623 + 30, 227 + 10), qRgb(0, 0, 255));
   EXPECT_TRUE(Near(shown.pixel(623 + 2, 227 + 2), kSea));
-  // The timer firing again does nothing: the form is disabled.
+  // After the start-up the timer finds the form closed and does nothing.
   F0_KARA->Timer1Timer();
   EXPECT_FALSE(F0_KARA->isVisible());
+}
+
+TEST(Startup, TheTimerFiringAgainDuringTheWorkDoesNothing) {
+  // The timer fires again while the start-up form is still active, in the middle of its
+  // work: the form is disabled by then, so the work runs once.
+  struct ReenteringClock : FakeClock {
+    int fired = 0;
+    std::int64_t MonotonicMs() override {
+      if (fired == 0 && Form::Active() == F0_KARA && !F0_KARA->Enabled()) {
+        ++fired;
+        F0_KARA->Timer1Timer();
+      }
+      return FakeClock::MonotonicMs();
+    }
+  };
+  ReenteringClock clock;
+  StartupRun run;
+  InstallClock(&clock);
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_TRUE(run.menuReached);
+  EXPECT_EQ(clock.fired, 1);
+  EXPECT_LT(clock.Now(), 3485) << "one 2.5 s pause, not two";
 }
 
 TEST(Startup, ModeSwitchTakesTheLastMatchAndTheExitRestoresTheScreen) {
@@ -227,7 +250,7 @@ TEST(Startup, NoMatchingModeShowsTheFiveLinesAndEnds) {
   StartupRun run;
   run.display.current = {1024, 768, 24};
   run.display.modes = {{1024, 768, 24}, {800, 600, 16}, {640, 480, 24}};
-  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Run(), 1) << "a game that could not start does not end as a success";
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0],
             " AUTOMATIC CHANGE FAILED!\rYOU MUST MANUALLY CHANGE\r    SCREEN RESOLUTION TO\r  800x600 WITH 256 COLORS\r"
@@ -286,7 +309,8 @@ TEST(Startup, FontScaleBetween97And120Dpi) {
 
 namespace {
 
-// A switched display whose restore is reported through a pipe, for a child process.
+// A display whose every switch is reported through a pipe, so that the test sees the
+// switches of a game process and of its display guard.
 struct PipedDisplay : FakeDisplayModes {
   int fd = -1;
   bool ApplyMode(int index) override {
@@ -297,38 +321,66 @@ struct PipedDisplay : FakeDisplayModes {
   }
 };
 
-}  // namespace
+enum class End { Killed, Terminated, Interrupted, AbortedByAnUncaughtError, ExitButton, NeverSwitched };
 
-TEST(Startup, ACrashSignalRestoresTheScreenFirst) {
-  for (int signal : {SIGTERM, SIGINT, SIGABRT}) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      static PipedDisplay display;
-      display.fd = fds[1];
-      display.modes = {{800, 600, 24}, {1024, 768, 24}};
-      InstallDisplayModes(&display);
+// A game process on a 1024x768 display that was switched to 800x600 and ends as `end`
+// says; returns every switch made after the start-up's, by the game or its guard.
+std::string SwitchesAfterTheEnd(End end) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t game = fork();
+  if (game < 0) return "no fork";
+  if (game == 0) {
+    close(fds[0]);
+    static PipedDisplay display;
+    display.fd = fds[1];
+    display.modes = {{800, 600, 24}, {1024, 768, 24}};
+    InstallDisplayModes(&display);
+    StartDisplayGuard();
+    SetExitGuard(RestoreSavedDisplayMode);
+    InstallTerminateHandler();
+    if (end != End::NeverSwitched) {
       SavedScreenWidth = 1024;
       SavedScreenHeight = 768;
       SavedScreenColours = ColourCount(24);
       DisplayModeChanged = 1;
       ArmDisplayModeRestore();
-      SetExitGuard(RestoreSavedDisplayMode);
-      InstallCrashHandlers();
-      std::raise(signal);
-      _exit(0);  // not reached
     }
-    close(fds[1]);
-    char restored = 0;
-    ssize_t n = read(fds[0], &restored, 1);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(n, 1) << signal;
-    EXPECT_EQ(restored, '1') << signal << ": the 1024x768 mode put back";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " then ends the program";
+    switch (end) {
+      case End::Killed: std::raise(SIGKILL); break;
+      case End::Terminated: std::raise(SIGTERM); break;
+      case End::Interrupted: std::raise(SIGINT); break;
+      case End::AbortedByAnUncaughtError: std::terminate();
+      case End::ExitButton: RestoreSavedDisplayMode(); break;
+      case End::NeverSwitched: break;
+    }
+    _exit(0);
   }
+  close(fds[1]);
+  // The pipe ends once the game and its guard are both gone.
+  std::string switches;
+  char c;
+  while (read(fds[0], &c, 1) == 1) switches += c;
+  close(fds[0]);
+  waitpid(game, nullptr, 0);
+  return switches;
+}
+
+}  // namespace
+
+TEST(Startup, TheSavedModeComesBackHoweverTheGameEnds) {
+  struct Case {
+    End end;
+    const char* name;
+    const char* switches;  // '1' is the 1024x768 mode
+  };
+  const Case cases[] = {
+      {End::Killed, "killed outright: the guard restores", "1"},
+      {End::Terminated, "terminated: the guard restores", "1"},
+      {End::Interrupted, "Ctrl+C: the guard restores", "1"},
+      {End::AbortedByAnUncaughtError, "an uncaught error: the game restores, the guard does not again", "1"},
+      {End::ExitButton, "EXIT GAME: the game restores, the guard does not again", "1"},
+      {End::NeverSwitched, "never switched: nobody switches", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SwitchesAfterTheEnd(c.end), c.switches) << c.name;
 }

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include "app.h"
 #include "core/errors.h"
 #include "platform/canvas.h"
@@ -93,15 +95,36 @@ TEST(Canvas, ShadowTextLiesOnePixelDownAndRight) {
   canvas.Font.Color = Qt::white;
   canvas.Brush.Color = Qt::blue;  // kept: the shadowed text never fills its cell
   canvas.ShadowText(4, 4, "IIII", Qt::red);
-  // The lowest row of the text belongs to the shadow alone.
-  int lastRow = -1;
+  // The bottom row and the right column of what was drawn belong to the red shadow
+  // alone, the top row and the left column to the white text alone.
+  int top = 30, bottom = -1, left = 120, right = -1;
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 120; ++x)
-      if (image.pixel(x, y) != qRgb(0, 0, 0)) lastRow = y;
-  ASSERT_GE(lastRow, 0);
-  for (int x = 0; x < 120; ++x) {
-    QRgb p = image.pixel(x, lastRow);
-    ASSERT_GE(qRed(p), qGreen(p)) << x;
+      if (image.pixel(x, y) != qRgb(0, 0, 0)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GE(bottom, 0) << "nothing drawn";
+  auto reddish = [](QRgb p) { return qRed(p) - qGreen(p) > 64; };
+  auto whitish = [](QRgb p) { return qGreen(p) > 64; };
+  struct Line {
+    const char* name;
+    bool row;
+    int at;
+    bool shadow;
+  };
+  for (const Line& line : {Line{"bottom row", true, bottom, true}, Line{"right column", false, right, true},
+                           Line{"top row", true, top, false}, Line{"left column", false, left, false}}) {
+    int own = 0, other = 0;
+    for (int i = 0; i < (line.row ? 120 : 30); ++i) {
+      const QRgb p = line.row ? image.pixel(i, line.at) : image.pixel(line.at, i);
+      if (line.shadow ? reddish(p) : whitish(p)) ++own;
+      if (line.shadow ? whitish(p) : reddish(p)) ++other;
+    }
+    EXPECT_GT(own, 0) << line.name;
+    EXPECT_EQ(other, 0) << line.name;
   }
   EXPECT_EQ(canvas.Brush.Style, BrushStyle::Solid);
   EXPECT_EQ(canvas.Font.Color, QColor(Qt::white));
@@ -149,4 +172,33 @@ TEST(Canvas, TransparentBitmapsLeaveOutTheirBottomLeftColour) {
   canvas.DrawTransparent(0, 0, picture);
   EXPECT_EQ(target.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndPointSoEveryCornerOfAPolylineShows) {
+  TestApp();
+  QImage image(16, 16, QImage::Format_RGB32);
+  const QRgb white = qRgb(255, 255, 255);
+  Canvas canvas(&image);
+  canvas.Pen.Color = Qt::black;
+  struct Line {
+    QPoint from, to;
+  };
+  // Each way a line can run: the start is drawn, the end is not.
+  for (const Line& l : {Line{{2, 2}, {10, 2}}, Line{{10, 2}, {2, 2}}, Line{{3, 12}, {3, 4}}, Line{{12, 12}, {4, 4}},
+                        Line{{4, 4}, {12, 12}}, Line{{12, 3}, {5, 10}}}) {
+    image.fill(white);
+    canvas.MoveTo(l.from.x(), l.from.y());
+    canvas.LineTo(l.to.x(), l.to.y());
+    EXPECT_NE(image.pixel(l.from), white) << l.from.x() << "," << l.from.y() << " to " << l.to.x() << "," << l.to.y();
+    EXPECT_EQ(image.pixel(l.to), white) << l.from.x() << "," << l.from.y() << " to " << l.to.x() << "," << l.to.y();
+  }
+  // A closed route in not-XOR mode: every corner is drawn once, so every corner shows.
+  image.fill(white);
+  canvas.Pen.Mode = PenMode::NotXor;
+  canvas.MoveTo(2, 2);
+  canvas.LineTo(12, 2);
+  canvas.LineTo(12, 12);
+  canvas.LineTo(2, 2);
+  for (QPoint corner : {QPoint(2, 2), QPoint(12, 2), QPoint(12, 12)})
+    EXPECT_EQ(image.pixel(corner), qRgb(0, 0, 0)) << corner.x() << "," << corner.y();
 }
