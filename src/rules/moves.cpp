@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/objectives.h"
 #include "rules/overlays.h"
+#include "rules/ports.h"
 #include "rules/screen.h"
+#include "rules/sweeps.h"
+#include "rules/turns.h"
 #include "state/aistate.h"
 #include "state/gamestate.h"
 #include "state/map.h"
@@ -88,14 +92,6 @@ bool NearMiniMapFrameEdge(i32 v, i32 origin) {
   return (v >= origin && v <= origin + 2) || (v >= origin + 12 && v <= origin + 16);
 }
 
-// The rules of other topics that a move runs, as they join the game.
-void SweepAfterMove(u16) {}
-bool EscortAtGoalPort(u16) { return false; }
-void RunPortRules(u16) {}
-void CheckOutcomeAfterMove() {}
-void EndTheMission() { TheScreen().EndMission(); }
-void SelectTheNextUnit() {}
-
 
 // A computer aircraft strikes around its strike cell from where it stands; when seen it
 // vanishes for the strike and shows again after.
@@ -108,7 +104,7 @@ void StrikeFromTheAir(u16 id) {
     TheScreen().RedrawCell(plane.X, plane.Y);
     TheScreen().Pause(kAfterVanishPauseMs);
   }
-  SweepAfterMove(id);
+  SweepAroundUnit(id, true);
   if (seen) {
     plane.VID = 1;
     TheScreen().RedrawCell(plane.X, plane.Y);
@@ -281,16 +277,28 @@ void ExecuteMoveOrder(u16 id) {
 
 // Transports and auxiliaries carry no sensors; an escort on its goal port is about to
 // leave the map.
+bool EscortAtGoalPort(u16 id) { return Objectives[1].Kind == KindEscort && IsEscortAtGoalPort(id); }
+
 bool SweepsAfterMove(u16 id) {
   const u8 type = OBJ[id].TIP;
   if (IsTransporterType(type) || IsAuxiliaryType(type)) return false;
   return !(IsPlayerUnitId(id) && EscortAtGoalPort(id));
 }
 
+// The port and objective rules after a move: the mover may take ports, a computer ship may
+// become the garrison of its zone's port early in a conquest, an escort may be delivered.
+void RunPortRules(u16 id) {
+  const bool player = IsPlayerUnitId(id);
+  CheckPortCapture(id, player ? PortOwnerComputer : PortOwnerPlayer);
+  const u8 kind = Objectives[1].Kind;
+  if (!player && OBJ[id].STANJE != AiStateHold && kind == KindConquer && GVREME < 4) CheckUnitOnZonePort(id);
+  if (player && EscortAtGoalPort(id)) DeliverEscortedUnit(id);
+}
+
 void FinishMove(u16 id) {
   const bool player = IsPlayerUnitId(id);
   const bool swept = SweepsAfterMove(id);
-  if (swept) SweepAfterMove(id);
+  if (swept) SweepAroundUnit(id, true);
   if (player) {
     TheScreen().Pause(kAfterMovePauseMs);  // the sweep's range circle stays this long
     ShowRangeCircle = 0;
@@ -299,12 +307,12 @@ void FinishMove(u16 id) {
   RunPortRules(id);
   OBJ[id].X2 = 0;
   OBJ[id].Y2 = 0;
-  if (player) CheckOutcomeAfterMove();
+  if (player) CheckMissionOutcome();
   if (GameOver) {
-    EndTheMission();
+    EndMission();
     return;
   }
-  if (player && GroupMode == 0) SelectTheNextUnit();
+  if (player && GroupMode == 0) SelectNextUnit();
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ void RecordingScreen::ShowPhaseLabel(const std::string& caption, u32 background,
   Calls.push_back(call);
 }
 void RecordingScreen::HidePhaseLabel() { Calls.push_back(Call(ScreenCallKind::HidePhaseLabel)); }
+void RecordingScreen::EnableRepairButton(bool enabled) {
+  Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
+}
 void RecordingScreen::ShowScore(const std::string& productionPoints, const std::string& score) {
   ScreenCall call = Call(ScreenCallKind::ShowScore);
   call.Text = productionPoints + " " + score;
   Calls.push_back(call);
-}
-void RecordingScreen::EnableRepairButton(bool enabled) {
-  Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
 }
 void RecordingScreen::ShowMessageBox(const std::string& text) {
   ScreenCall call = Call(ScreenCallKind::ShowMessageBox);

@@ -12,7 +12,7 @@ enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
   DrawExplosionFrame, DrawUnitInfo, DrawCombatStatBar, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel,
-  ShowScore, EnableRepairButton, ShowMessageBox,
+  EnableRepairButton, ShowScore, ShowMessageBox,
 };
 
 struct ScreenCall {
@@ -60,8 +60,8 @@ class RecordingScreen : public Screen {
   bool IsGameScreenActive() override;
   void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) override;
   void HidePhaseLabel() override;
+  void EnableRepairButton(bool enabled) override;        // A 1 or 0
   void ShowScore(const std::string& productionPoints, const std::string& score) override;
-  void EnableRepairButton(bool enabled) override;
   void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.

@@ -28,8 +28,8 @@ class QuietScreen : public Screen {
   bool IsGameScreenActive() override { return true; }
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
-  void ShowScore(const std::string&, const std::string&) override {}
   void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
   void ShowMessageBox(const std::string&) override {}
 };
 

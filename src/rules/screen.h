@@ -30,7 +30,8 @@ class Screen {
   virtual void PlaySound(u8 code) = 0;
   // A busy wait that processes no input.
   virtual void Pause(i32 ms) = 0;
-  // Shows the message form for MessageCode `code` modally; returns when it is closed.
+  // Shows the message form for MessageCode `code` modally; returns when it is closed. A
+  // message form still showing is closed first.
   virtual void ShowMessage(u8 code) = 0;
   // Plays the explosion frames over map cell (x, y).
   virtual void AnimateExplosion(i32 x, i32 y) = 0;
@@ -55,10 +56,10 @@ class Screen {
   // at once (the pauses between the phase banners process no messages).
   virtual void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) = 0;
   virtual void HidePhaseLabel() = 0;
-  // Rewrites the production-point and score labels with these texts.
-  virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
   // Enables or disables the REPAIR button.
   virtual void EnableRepairButton(bool enabled) = 0;
+  // Rewrites the production-point and score labels with these texts.
+  virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
   // A message box with the text and an OK button; returns when it is closed.
   virtual void ShowMessageBox(const std::string& text) = 0;
 };

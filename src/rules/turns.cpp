@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "rules/markers.h"
+#include "rules/objectives.h"
+#include "rules/reach.h"
+#include "rules/repair.h"
 #include "rules/screen.h"
+#include "rules/sweeps.h"
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/units.h"
@@ -26,8 +31,6 @@ constexpr i32 WidenedViewMargin = 3;
 constexpr i32 FarUnitPause = 150;
 
 u16 PlayerUnit(i32 slot) { return static_cast<u16>(PlayerUnitBase + slot); }
-
-bool IsUnitId(u16 id) { return id >= FirstUnitId && id <= LastUnitId; }
 
 // A unit the selection may hand over to: in play, on the map and still to act this turn.
 bool WaitsForOrders(u16 id) {
@@ -57,14 +60,6 @@ void ShowPhase(const std::string& caption, u32 background, u32 text) {
 void HoldBanner(i32 ms) {
   if (GFINALE != 0) TheScreen().Pause(ms);
 }
-
-// ---- routines of the neighbouring rule files ----
-void ShowMoveRange(u16, bool) {}
-void UpdateRepairButton(u16) {}
-void SweepAroundUnit(u16, bool) {}
-void HideEnemyShips() {}
-void CheckEndOfTurnOutcome() {}
-void EndMission() {}
 
 // The own unit whose cell, or whose stern's cell, is (x, y), if it waits for orders.
 u16 WaitingOwnUnitAt(i32 x, i32 y) {
@@ -119,7 +114,7 @@ void ScrollViewToShow(i32 x, i32 y) {
 // The next own unit to select after `last` has acted, the view moved as needed to show it;
 // 0 when every own unit in play has acted.
 u16 FindNextUnit(u16 last) {
-  if (last != 0 && IsUnitId(last))
+  if (last != 0 && OBJ.InRange(last))
     if (const u16 unit = FindInRings(OBJ[last].X, OBJ[last].Y)) return unit;
   if (const u16 unit = FindInSlotOrder(0)) return unit;
   for (i32 w = 1; w <= WidenedViewMargin; ++w)
@@ -237,20 +232,18 @@ void StartPlayerTurn() {
     RedrawUnitCell(id);
   }
   screen.DrawShipStatusStrip();
-  for (i32 i = 1; i <= GNOBROD; ++i)
-    if (OBJ[PlayerUnit(i)].Active != 0 && OBJ[PlayerUnit(i)].X != 0) {
-      GMARKobj = PlayerUnit(i);
-      break;
-    }
-  // With no own unit on the map there is nobody to select.
-  const bool selected = IsUnitId(GMARKobj) && OBJ[GMARKobj].Active != 0 && OBJ[GMARKobj].X != 0;
-  if (selected) {
-    EnsureUnitVisible(GMARKobj);
-    UpdateRepairButton(GMARKobj);
-    OBJ[GMARKobj].Marked = 1;
-    RedrawUnitCell(GMARKobj);
-    ShowMoveRange(GMARKobj, true);
-    screen.DrawUnitInfo(GMARKobj, 1);
+  // The first own unit on the map; with none, nobody is selected and GMARKobj is kept.
+  for (i32 i = 1; i <= GNOBROD; ++i) {
+    const u16 id = PlayerUnit(i);
+    if (OBJ[id].Active == 0 || OBJ[id].X == 0) continue;
+    GMARKobj = id;
+    EnsureUnitVisible(id);
+    UpdateRepairButton(id);
+    OBJ[id].Marked = 1;
+    RedrawUnitCell(id);
+    ShowMoveRange(id, true);
+    screen.DrawUnitInfo(id, 1);
+    break;
   }
   MessageCode = 1;
   screen.ShowMessage(MessageCode);
@@ -261,7 +254,7 @@ void SelectNextUnit() {
   if (!screen.IsGameScreenActive()) return;
   const u16 last = GMARKobj;
   SelectionBlinkOn = 0;
-  if (IsUnitId(last) && OBJ[last].Active != 0) {
+  if (OBJ.InRange(last) && OBJ[last].Active != 0) {
     OBJ[last].Marked = 0;
     RedrawUnitCell(last);
   }
@@ -289,7 +282,7 @@ void EndPlayerPhase() {
 }
 
 void SelectUnit(u8 x, u8 y) {
-  if (!IsUnitId(GMARKobj)) return;
+  if (!OBJ.InRange(GMARKobj)) return;
   Screen& screen = TheScreen();
   UnitRecord& u = OBJ[GMARKobj];
   u.Marked = 1;
@@ -301,7 +294,7 @@ void SelectUnit(u8 x, u8 y) {
 
 void DeselectUnit() {
   SelectionBlinkOn = 0;
-  if (!IsUnitId(GMARKobj)) return;
+  if (!OBJ.InRange(GMARKobj)) return;
   ShowMoveRange(GMARKobj, false);
   OBJ[GMARKobj].Marked = 0;
   RedrawUnitCell(GMARKobj);
@@ -309,7 +302,7 @@ void DeselectUnit() {
 
 void EnsureUnitVisible(u16 id) {
   Screen& screen = TheScreen();
-  if (!screen.IsGameScreenActive() || GameOver != 0 || !IsUnitId(id)) return;
+  if (!screen.IsGameScreenActive() || GameOver != 0 || !OBJ.InRange(id)) return;
   const i32 x = OBJ[id].X, y = OBJ[id].Y;
   // The last column and row count as outside: a unit there is brought nearer the middle.
   if (ViewOriginX < x && x < ViewOriginX + ViewColumns && ViewOriginY < y && y < ViewOriginY + ViewRows) return;

@@ -3,6 +3,8 @@
 // never waits: the board of the reach and move tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/clock.h"
 #include "rules/reach.h"
 #include "rules/recording_screen.h"
@@ -15,9 +17,15 @@ class MoveBoard : public ::testing::Test {
  protected:
   void SetUp() override {
     InitUnitTypes();
+    BuildFirePatterns();
     ResetGameState();
     MapWidth = MapHeight = 40;
     GpM.Fill(0);
+    AODSTREL.Fill(0);
+    AGONIC.Fill(0);
+    // The hand-over to the next unit, and with it the rest of the turn, stays out of the
+    // tests of one move unless a test lets it in.
+    screen.GameScreenActive = false;
     GFINALE = 1;
     GameMode = 1;
     InstallScreen(&screen);
@@ -33,11 +41,14 @@ class MoveBoard : public ::testing::Test {
     UnitRecord& unit = OBJ[id];
     unit.TIP = type;
     unit.Speed = UnitTypes[type].Speed;
+    unit.Range = UnitTypes[type].Range;
     unit.PALJBA = UnitTypes[type].Fire;
     unit.oklop = UnitTypes[type].Armor;
     unit.Active = 1;
     unit.VID = visible;
     PutUnitOnCell(id, x, y, heading);
+    if (IsPlayerUnitId(id)) GNOBROD = std::max<u8>(GNOBROD, static_cast<u8>(id - PlayerUnitBase));
+    else EnemyShipCount = std::max<u8>(EnemyShipCount, static_cast<u8>(id - EnemyUnitBase));
     if (IsTwoCellType(type)) {
       OBJ[id + SternOffset].TIP = type;
       OBJ[id + SternOffset].VID = visible;

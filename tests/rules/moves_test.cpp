@@ -25,6 +25,8 @@ class Moves : public MoveBoard {
     return out;
   }
   static std::pair<i32, i32> At(u16 id) { return {OBJ[id].X, OBJ[id].Y}; }
+  // A code without the search state that the mover's sweep leaves on the cells around it.
+  static MapCell Unsearched(MapCell v) { return static_cast<MapCell>(v - (v % 100) / 10 * 10); }
 };
 
 // Within a level all straight steps come before the diagonal ones, so the last step into
@@ -134,11 +136,11 @@ TEST_F(Moves, TwoCellShipSternFollowsTheBow) {
   EXPECT_EQ(stern.Heading, 6);
   EXPECT_EQ(GM(20, 17), Player);
   EXPECT_EQ(GM(20, 18), Player + 100);
-  EXPECT_EQ(GM(20, 20), 1800);
-  EXPECT_EQ(GM(19, 20), 1700);
-  EXPECT_EQ(GM(20, 19), 0);
-  EXPECT_EQ(bow.POZADINA, 0);
-  EXPECT_EQ(stern.POZADINA, 0);
+  EXPECT_EQ(Unsearched(GM(20, 20)), 1800);
+  EXPECT_EQ(Unsearched(GM(19, 20)), 1700);
+  EXPECT_EQ(Unsearched(GM(20, 19)), 0);
+  EXPECT_EQ(Unsearched(bow.POZADINA), 0);
+  EXPECT_EQ(Unsearched(stern.POZADINA), 0);
 }
 
 // Moving diagonally lays the corner overlays at each new place and lifts them behind.
@@ -166,11 +168,15 @@ TEST_F(Moves, PathNeverCrossesADiagonalShip) {
   Place(Player, 43, 10, 10);
   Order(Player, 11, 9);
   EXPECT_EQ(At(Player), std::make_pair(11, 9));
-  bool crossed = false;
+  // The steps are the mini-map updates from a cell left (the sweep's new contact paints
+  // the enemy ship's cells only).
+  std::vector<ScreenCall> steps;
   for (const ScreenCall& call : screen.CallsOf(ScreenCallKind::UpdateMinimapCell))
-    crossed |= call.A == 10 && call.B == 10 && call.C == 11 && call.D == 9;
+    if (call.A != 0) steps.push_back(call);
+  bool crossed = false;
+  for (const ScreenCall& call : steps) crossed |= call.A == 10 && call.B == 10 && call.C == 11 && call.D == 9;
   EXPECT_FALSE(crossed);
-  EXPECT_EQ(screen.CallsOf(ScreenCallKind::UpdateMinimapCell).size(), 3u) << "three steps around";
+  EXPECT_EQ(steps.size(), 3u) << "three steps around";
 }
 
 TEST_F(Moves, ComputerShipsKeepACellBetweenThem) {
@@ -224,7 +230,8 @@ TEST_F(Moves, MoveTellsTheScreen) {
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::DrawUnitInfo), (std::vector<ScreenCall>{{ScreenCallKind::DrawUnitInfo, Player, 1}}));
   EXPECT_EQ(Pauses(), (std::vector<i32>{18, 18, 200}));
   EXPECT_EQ(ShowRangeCircle, 0);
-  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ToggleRangeCircle).size(), 1u);
+  // The sweep draws the circle; after the pause the move takes it off again.
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ToggleRangeCircle).size(), 2u);
 }
 
 TEST_F(Moves, OnlyPlayerShipsArePaced) {
@@ -348,6 +355,100 @@ TEST_F(Moves, ViewAndMapEdges) {
   EXPECT_EQ(ClampMapX(0), 1);
   EXPECT_EQ(ClampMapX(41), 40);
   EXPECT_EQ(ClampMapY(17), 17);
+}
+
+// After the steps: a port taken, an escort delivered, a mission ended.
+class MovesWithPorts : public Moves {
+ protected:
+  void SetUp() override {
+    Moves::SetUp();
+    Ports[0].X = 1;
+    Ports[1] = PortRecord{25, 20, 2, 2, 5, 1, 0};
+    GM(25, 20) = ComputerMajorPortPicture * 100;
+  }
+};
+
+TEST_F(MovesWithPorts, ShipEndingOnAComputerPortTakesIt) {
+  Place(Player, 43, 22, 20);
+  Place(Player + 1, 43, 5, 5);  // a second unit keeps the mission going
+  Order(Player, 25, 20);
+  EXPECT_EQ(At(Player), std::make_pair(25, 20));
+  EXPECT_EQ(Ports[1].Owner, 1);
+  EXPECT_EQ(Unsearched(OBJ[Player].POZADINA), PlayerMajorPortPicture * 100);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessage), (std::vector<ScreenCall>{{ScreenCallKind::ShowMessage, 101}}));
+  EXPECT_EQ(GameOver, 0);
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::EndMission).empty());
+}
+
+// An escorted cruiser reaching the goal port does not sweep: it leaves the map. Being the
+// last player unit, the mission ends, graded on the deliveries.
+TEST_F(MovesWithPorts, EscortReachingTheGoalPortIsDeliveredAndEndsTheMission) {
+  MissionObjective& goal = Objectives[1];
+  goal.Kind = 4;
+  goal.UnitType = 50;
+  goal.Port = 1;
+  goal.Thresholds[1] = 3;
+  goal.Thresholds[2] = 2;
+  goal.Thresholds[3] = 1;
+  Ports[1].Owner = 1;
+  GM(25, 20) = PlayerMajorPortPicture * 100;
+  Place(Player, 50, 22, 20, 0);
+  Order(Player, 25, 20);
+  EXPECT_EQ(OBJ[Player].X, 0);
+  EXPECT_EQ(OBJ[Player].Active, 0);
+  EXPECT_EQ(GM(25, 20), PlayerMajorPortPicture * 100);
+  EXPECT_EQ(GM(24, 20), 0) << "the stern is gone too";
+  EXPECT_EQ(goal.Progress, 1);
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ToggleRangeCircle).empty());
+  EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, 1);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
+}
+
+// The order ends with the hand-over to the next own unit; after the last one the player
+// phase closes and the next turn opens, all before MoveUnit returns.
+TEST_F(Moves, OrderHandsOverToTheNextUnit) {
+  screen.GameScreenActive = true;
+  GVREME = 1;
+  Place(Player, 43, 20, 20);
+  Place(Player + 1, 43, 25, 20);
+  GMARKobj = Player;
+  Order(Player, 22, 20);
+  EXPECT_EQ(GMARKobj, Player + 1);
+  EXPECT_EQ(OBJ[Player + 1].Marked, 1);
+  EXPECT_TRUE(Highlighted(26, 20)) << "the next unit's range is shown";
+  EXPECT_EQ(GVREME, 1);
+
+  Order(Player + 1, 27, 20);
+  EXPECT_EQ(GVREME, 2);
+  EXPECT_EQ(OBJ[Player].Acted, 0);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessage), (std::vector<ScreenCall>{{ScreenCallKind::ShowMessage, 1}}));
+
+  // A group move hands over only when the whole group has moved.
+  screen.Calls.clear();
+  GroupMode = 1;
+  GMARKobj = Player;
+  Order(Player, 20, 20);
+  EXPECT_EQ(GMARKobj, Player);
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessage).empty());
+}
+
+// The sweep after the steps finds what the move came upon: the player is told of a new
+// contact, a computer ship fires at once.
+TEST_F(Moves, TheMoveEndsWithASweep) {
+  Place(Enemy, 43, 24, 20, 0, 0);  // a Destroyer sees the cells next to it
+  Place(Player, 43, 20, 20);
+  Place(Player + 1, 43, 5, 5);
+  Order(Player, 23, 20);
+  EXPECT_EQ(OBJ[Enemy].VID, 1);
+  ASSERT_EQ(screen.ReportLines().size(), 1u);
+  EXPECT_EQ(screen.ReportLines()[0].rfind("New contact: DE", 0), 0u);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::WaitForFireTarget).size(), 1u);
+
+  const u8 armour = OBJ[Player].oklop;
+  Order(Enemy, 24, 21);
+  EXPECT_EQ(At(Enemy), std::make_pair(24, 21));
+  EXPECT_LT(OBJ[Player].oklop, armour);
 }
 
 TEST_F(Moves, NoUnitDoesNothing) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "rules/moves.h"
 #include "rules/recording_screen.h"
 #include "rules/turns.h"
 #include "state/gamestate.h"
@@ -51,6 +52,7 @@ class Turns : public ::testing::Test {
     const u16 id = static_cast<u16>(PlayerUnitBase + slot);
     UnitRecord& u = OBJ[id];
     u.TIP = type;
+    u.Speed = UnitTypes[type].Speed;
     u.X = x;
     u.Y = y;
     u.Active = 1;
@@ -64,6 +66,19 @@ class Turns : public ::testing::Test {
     }
     if (slot > GNOBROD) GNOBROD = slot;
     return id;
+  }
+
+  // The unit in slot 1 that has just been given its order, still selected.
+  u16 PlaceLastActor(u8 x, u8 y) {
+    const u16 id = Place(1, Destroyer, x, y);
+    OBJ[id].Acted = 1;
+    GMARKobj = id;
+    return id;
+  }
+
+  static bool Highlighted(i32 x, i32 y) {
+    DecodeCell(x, y);
+    return CellInfo.Highlight != 0;
   }
 
   std::vector<std::string> PhaseCaptions() const {
@@ -98,6 +113,7 @@ TEST_F(Turns, StartPlayerTurnClearsActedSelectsTheFirstUnitAndShowsTheBanner) {
   EXPECT_EQ(OBJ[lost].Acted, 1);  // out of play: left alone
   EXPECT_EQ(GMARKobj, first);
   EXPECT_EQ(OBJ[first].Marked, 1);
+  EXPECT_TRUE(Highlighted(51, 51));  // its move range is shown
   // The view is centred on the selected unit, clamped at the map's edge.
   EXPECT_EQ(ViewOriginX, 43);
   EXPECT_EQ(ViewOriginY, 43);
@@ -159,10 +175,8 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
     MapWidth = MapHeight = 60;
     ViewOriginX = ViewOriginY = 20;
     screen.Calls.clear();
-    const u16 actor = Place(1, Destroyer, 30, 30);
-    OBJ[actor].Acted = 1;
+    const u16 actor = PlaceLastActor(30, 30);
     OBJ[actor].Marked = 1;
-    GMARKobj = actor;
     std::vector<u16> ids;
     for (size_t k = 0; k < c.others.size(); ++k)
       ids.push_back(Place(static_cast<u8>(k + 2), Destroyer, c.others[k].x, c.others[k].y));
@@ -178,10 +192,24 @@ TEST_F(Turns, SelectNextUnitTakesTheNearestRingInItsOrder) {
   }
 }
 
+TEST_F(Turns, TheRepairButtonFollowsTheSelection) {
+  const u16 actor = PlaceLastActor(30, 30);
+  const u16 damaged = Place(2, Destroyer, 31, 31);
+  OBJ[damaged].oklop = 1;
+  const u16 support = Place(3, 96, 32, 32);
+  OBJ[support].Acted = 1;
+  SelectNextUnit();
+  EXPECT_EQ(GMARKobj, damaged);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EnableRepairButton).back().A, 1);
+  // A new turn selects the first unit, which is not damaged.
+  screen.Calls.clear();
+  StartPlayerTurn();
+  EXPECT_EQ(GMARKobj, actor);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EnableRepairButton).back().A, 0);
+}
+
 TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 farther = Place(2, Destroyer, 27, 27);
   const u16 ship = Place(3, Battleship, 33, 30);  // stern at (32, 30), two cells away
   (void)farther;
@@ -190,9 +218,7 @@ TEST_F(Turns, TheSternCellOfAnOwnShipSelectsTheShip) {
 }
 
 TEST_F(Turns, UnitsThatActedOrLeftPlayAreSkipped) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 acted = Place(2, Destroyer, 31, 30);
   OBJ[acted].Acted = 1;
   const u16 sunk = Place(3, Destroyer, 29, 30);
@@ -256,9 +282,7 @@ TEST_F(Turns, AUnitJustOutsideTheViewScrollsItToTheEdge) {
 }
 
 TEST_F(Turns, AFarUnitIsSelectedAfterAPauseAndCentredWithinTheMap) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   const u16 far = Place(2, Destroyer, 3, 58);
   SelectNextUnit();
   EXPECT_EQ(GMARKobj, far);
@@ -283,11 +307,13 @@ TEST_F(Turns, SelectUnitAndDeselectUnit) {
   GMARKobj = unit;
   SelectUnit(30, 30);
   EXPECT_EQ(OBJ[unit].Marked, 1);
+  EXPECT_TRUE(Highlighted(31, 30));
   EXPECT_EQ(SelectionBlinkOn, 1);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::RedrawCell).back(), (ScreenCall{ScreenCallKind::RedrawCell, 30, 30}));
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::DrawUnitInfo).back(),
             (ScreenCall{ScreenCallKind::DrawUnitInfo, unit, 1}));
   DeselectUnit();
+  EXPECT_FALSE(Highlighted(31, 30));
   EXPECT_EQ(OBJ[unit].Marked, 0);
   EXPECT_EQ(SelectionBlinkOn, 0);
   // Nothing selected: only the blinking stops.
@@ -302,12 +328,10 @@ TEST_F(Turns, SelectUnitAndDeselectUnit) {
 
 // The last own unit acts: the enemy phase follows at once and the next turn opens.
 TEST_F(Turns, WhenNobodyIsLeftThePhaseEndsAndTheNextTurnOpens) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
+  const u16 actor = PlaceLastActor(30, 30);
   OBJ[actor].PALJBA = 0;
   OBJ[actor].AttackKinds = 3;
   OBJ[actor].PortArtilleryHit = 1;
-  GMARKobj = actor;
   GVREME = 2;
 
   SelectNextUnit();
@@ -339,6 +363,46 @@ TEST_F(Turns, WhenNobodyIsLeftThePhaseEndsAndTheNextTurnOpens) {
   EXPECT_EQ(screen.Calls[n - 1], (ScreenCall{ScreenCallKind::RedrawMiniMap}));
 }
 
+// The player's sight ends with his phase: the computer moves unseen.
+TEST_F(Turns, TheEnemyIsHiddenBeforeTheComputerMoves) {
+  PlaceLastActor(30, 30);
+  EnemyShipCount = 1;
+  UnitRecord& enemy = OBJ[EnemyUnitBase + 1];
+  enemy.TIP = Destroyer;
+  enemy.X = enemy.Y = 33;
+  enemy.Active = 1;
+  enemy.VID = 1;
+  GM(33, 33) = EnemyUnitBase + 1;
+  static u8 seenDuringEnemyPhase = 9;
+  enemyAction = [] { seenDuringEnemyPhase = OBJ[EnemyUnitBase + 1].VID; };
+  SelectNextUnit();
+  EXPECT_EQ(seenDuringEnemyPhase, 0);
+  EXPECT_EQ(LastKnownMarkers[0].X, 1);  // one marker left where it was seen
+}
+
+// The last own unit's order closes the phase at once, without a further click; any
+// earlier order hands the selection on.
+TEST_F(Turns, TheLastOrderOfATurnRunsTheEnemyPhaseAndOpensTheNext) {
+  const u16 first = Place(1, Destroyer, 30, 30);
+  const u16 second = Place(2, Destroyer, 32, 30);
+  GVREME = 1;
+  GMARKobj = first;
+  OBJ[first].X2 = 30;  // stand
+  OBJ[first].Y2 = 30;
+  MoveUnit(first);
+  EXPECT_EQ(GMARKobj, second);
+  EXPECT_EQ(enemyPhases, 0);
+
+  OBJ[second].X2 = 32;
+  OBJ[second].Y2 = 30;
+  MoveUnit(second);
+  EXPECT_EQ(enemyPhases, 1);
+  EXPECT_EQ(GVREME, 2);
+  EXPECT_EQ(GMARKobj, first);
+  EXPECT_EQ(OBJ[first].Acted, 0);
+  EXPECT_EQ(OBJ[second].Acted, 0);
+}
+
 TEST_F(Turns, TheDeveloperBuildHurriesThroughTheBanners) {
   GFINALE = 0;
   GMARKobj = 0;
@@ -351,7 +415,7 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   OBJ[home].X3 = 30;
   OBJ[home].Y3 = 30;
   OBJ[home].POZADINA = 1200;
-  const u16 away = Place(2, Fighter, 32, 32);
+  const u16 away = Place(2, Fighter, 12, 12);
   OBJ[away].X3 = 25;
   OBJ[away].Y3 = 26;
   OBJ[away].POZADINA = 700;
@@ -361,10 +425,10 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
   const u16 b = Place(4, Fighter, 41, 41);
   OBJ[a].X3 = 41;
   OBJ[a].Y3 = 41;
-  OBJ[a].POZADINA = 111;
+  OBJ[a].POZADINA = 1100;
   OBJ[b].X3 = 40;
   OBJ[b].Y3 = 40;
-  OBJ[b].POZADINA = 222;
+  OBJ[b].POZADINA = 2200;
   // A plane placed this turn that has no home yet stays where it is.
   const u16 placed = Place(5, Fighter, 45, 45);
   for (u16 id : {home, away, a, b, placed}) OBJ[id].Acted = 1;
@@ -374,27 +438,25 @@ TEST_F(Turns, AircraftFlyBackToTheirHomeCells) {
 
   EXPECT_EQ(GM(30, 30), home);
   EXPECT_EQ(OBJ[home].POZADINA, 1200);
-  EXPECT_EQ(GM(32, 32), 700);  // the old cell gets its background again
+  EXPECT_EQ(GM(12, 12), 700);  // the old cell gets its background again
   EXPECT_EQ(GM(25, 26), away);
   EXPECT_EQ(OBJ[away].X, 25);
   EXPECT_EQ(OBJ[away].Y, 26);
   EXPECT_EQ(OBJ[away].POZADINA, 900);
   EXPECT_EQ(GM(41, 41), a);
   EXPECT_EQ(GM(40, 40), b);
-  EXPECT_EQ(OBJ[a].POZADINA, 222);  // what b had covered
-  EXPECT_EQ(OBJ[b].POZADINA, 111);
+  EXPECT_EQ(OBJ[a].POZADINA, 2200);  // what b had covered
+  EXPECT_EQ(OBJ[b].POZADINA, 1100);
   EXPECT_EQ(GM(45, 45), placed);
   EXPECT_EQ(OBJ[placed].X, 45);
   const std::vector<ScreenCall> minimap = screen.CallsOf(ScreenCallKind::UpdateMinimapCell);
   ASSERT_FALSE(minimap.empty());
-  EXPECT_EQ(minimap[0], (ScreenCall{ScreenCallKind::UpdateMinimapCell, 32, 32, 25, 26}));
+  EXPECT_EQ(minimap[0], (ScreenCall{ScreenCallKind::UpdateMinimapCell, 12, 12, 25, 26}));
 }
 
 // When the enemy phase ends the mission, no new turn opens.
 TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   GVREME = 7;
   enemyAction = [] {
     UnitRecord& u = OBJ[PlayerUnitBase + 1];
@@ -407,12 +469,12 @@ TEST_F(Turns, AnEnemyPhaseThatEndsTheMissionShowsNoNewBanner) {
   EXPECT_EQ(GVREME, 7);
   EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessage).empty());
   EXPECT_EQ(GameOver, 1);
+  EXPECT_EQ(MissionOutcome, 0);  // lost with every own unit
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
 }
 
 TEST_F(Turns, SelectNextUnitWaitsForTheGameScreen) {
-  const u16 actor = Place(1, Destroyer, 30, 30);
-  OBJ[actor].Acted = 1;
-  GMARKobj = actor;
+  PlaceLastActor(30, 30);
   screen.GameScreenActive = false;
   SelectNextUnit();
   EXPECT_EQ(enemyPhases, 0);

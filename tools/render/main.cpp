@@ -28,6 +28,7 @@
 #include "display/views.h"
 #include "rules/markerkinds.h"
 #include "rules/overlays.h"
+#include "rules/reach.h"
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/mapfile.h"
@@ -53,8 +54,8 @@ class ToolScreen : public MapScreen {
   bool IsGameScreenActive() override { return true; }
   void ShowPhaseLabel(const std::string&, u32, u32) override {}
   void HidePhaseLabel() override {}
-  void ShowScore(const std::string&, const std::string&) override {}
   void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
   void ShowMessageBox(const std::string&) override {}
 };
 
@@ -154,7 +155,9 @@ void PlaceForces() {
   for (i32 dx = -2; dx <= 2; ++dx)
     for (i32 dy = -2; dy <= 2; ++dy)
       if (IsFreeSeaCell(selected.X + dx, selected.Y + dy) && GM(selected.X + dx, selected.Y + dy) % 100 == 0)
-        GM(selected.X + dx, selected.Y + dy) += 60;  // highlighted, searched
+        GM(selected.X + dx, selected.Y + dy) += 10;  // searched
+  OBJ[60001].Speed = UnitTypes[selected.TIP].Speed;  // placed without one
+  ShowMoveRange(60001, true);
   GMARKobj = 60001;
   ShowRangeCircle = 1;
   ViewOriginX = std::clamp<i32>(home.x - 7, 0, MapWidth - ViewColumns);
