@@ -18,10 +18,12 @@ inline constexpr const char* AirUnitAlreadyPlacedText = "You have already placed
 u8 PortCount();
 
 // After a move: `side` is the owner of the ports the mover may take (2 for a player mover,
-// 1 for a computer mover). Tries the unit's cell and, for a two-cell ship, its stern's.
+// 1 for a computer mover). A capture by the player in a conquest mission checks whether the
+// mission is won.
 void CheckPortCapture(u16 unit, u8 side);
-// Takes every port of `side` on the cell of record `unit` (a bow or a stern); true when
-// one was taken.
+// Takes every port of `side` under the mover `unit`: on its cell and, for a two-cell ship,
+// on its stern's. A ship that takes a port by its stern is the ship that holds it. True
+// when a port was taken.
 bool TryCapturePort(u16 unit, u8 side);
 // Gives port `p` to the other side, pays a first capture by the player, and shows the
 // capture message.

@@ -3,6 +3,8 @@
 // put units and ports on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/clock.h"
 #include "rules/recording_screen.h"
 #include "state/gamestate.h"
