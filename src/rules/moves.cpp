@@ -65,26 +65,10 @@ void ClampIntoSpeedSquare(const UnitRecord& unit, i32& cx, i32& cy) {
 
 bool Reachable(i32 dx, i32 dy) { return ReachGrid.InRange(dx, dy) && ReachGrid(dx, dy) == 1; }
 
-// The unit whose POZADINA is `below`: the one standing right on top of it in its cell.
-UnitRecord* UnitOnTopOf(i32 x, i32 y, u16 below) {
-  MapCell v = GM(x, y);
-  for (i32 steps = 0; v > PlayerUnitBase && steps <= LastUnitId - FirstUnitId; ++steps) {
-    UnitRecord& unit = OBJ[v];
-    if (unit.POZADINA == below) return &unit;
-    v = unit.POZADINA;
-  }
-  return nullptr;
-}
-
 // Gives back the cell a unit leaves: what it covered comes back. A unit that another one
 // stands on (a plane back over a ship) slips out from under it and the top one stays.
 void LeaveCell(u16 id, i32 x, i32 y) {
-  UnitRecord& unit = OBJ[id];
-  if (GM(x, y) == id) {
-    GM(x, y) = unit.POZADINA;
-  } else if (UnitRecord* top = UnitOnTopOf(x, y, id)) {
-    top->POZADINA = unit.POZADINA;
-  }
+  GiveBackCell(id, x, y);
   TheScreen().RedrawCell(x, y);
 }
 
