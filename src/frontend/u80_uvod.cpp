@@ -83,8 +83,9 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
   lbT2 = Yellow(this, 645, 39);
   lbT3 = Yellow(this, 645, 61);
   lbTXrest = Yellow(this, 276, 123, "RESTRICTION:");
-  lbREST1 = Yellow(this, 277, 138);
-  lbREST2 = Yellow(this, 277, 151);
+  // The two restriction lines stand 13 pixels apart.
+  lbREST1 = MakeLabel(this, 277, 138, "", "ARIAL", 8, true, GameColour::Yellow);
+  lbREST2 = MakeLabel(this, 277, 151, "", "ARIAL", 8, true, GameColour::Yellow);
   Label20 = Yellow(this, 276, 176, "PRODUCTION POINTS:");
   lbPP = Yellow(this, 424, 176);
   LBLEVtext = Yellow(this, 276, 235, "LEVEL:");
