@@ -22,8 +22,6 @@ constexpr u8 SideSlots = 100;
 
 u16 SideBase(u16 id) { return IsPlayerUnitId(id) ? PlayerUnitBase : EnemyUnitBase; }
 
-bool IsSternId(u16 id) { return (id > 60100 && id <= 60200) || id > 60300; }
-
 std::string UnitLabel(u16 id) {
   const UnitRecord& u = OBJ[id];
   return UnitTypes[u.TIP].Name.str() + " (unit " + std::to_string(id) + ")";
