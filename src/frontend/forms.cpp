@@ -8,13 +8,9 @@
 #include "frontend/u_fkara.h"
 
 TF04_SIDE* F04_SIDE = nullptr;
-TF08_UVOD* F08_UVOD = nullptr;
 TF85_KRAJ* F85_KRAJ = nullptr;
-TF88_SKOR* F88_SKOR = nullptr;
 TF130_TEKST* F130_TEKST = nullptr;
-TFTUTOR* FTUTOR = nullptr;
 TFSUBMIT* FSUBMIT = nullptr;
-TF_JPG* F_JPG = nullptr;
 
 namespace {
 
