@@ -3,6 +3,7 @@
 #include "combat_fixture.h"
 #include "rules/fire.h"
 #include "rules/moves.h"
+#include "rules/overlays.h"
 #include "rules/sweeps.h"
 
 namespace {
@@ -276,4 +277,17 @@ TEST_F(Fire, AMoveThatFindsAShipLetsThePlayerSinkIt) {
   EXPECT_EQ(lines[0], "New contact: DL Orca");
   EXPECT_EQ(LossLog[0].TypeId, 1);
   EXPECT_EQ(GameMode, 1);
+}
+
+TEST_F(Fire, ADiagonalShipTakesItsCornerPartsWithIt) {
+  Place(60201, 63, 10, 10, 1);
+  OBJ[60201].VID = OBJ[60301].VID = 1;
+  UpdateDiagonalOverlay(60201, AddOverlay);
+  ASSERT_NE(GpM(9, 10), 0);
+  ASSERT_NE(GpM(10, 9), 0);
+  DestroyUnit(60201);
+  EXPECT_EQ(GpM(9, 10), 0);
+  EXPECT_EQ(GpM(10, 9), 0);
+  EXPECT_EQ(GM(9, 10), 0);  // the part counts are gone from the terrain codes too
+  EXPECT_EQ(GM(9, 9), 0);
 }
