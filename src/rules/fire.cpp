@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/pstring.h"
 #include "rules/overlays.h"
 #include "rules/ports.h"
 #include "rules/score.h"
@@ -54,12 +55,6 @@ std::string_view AttackKindText(i32 attackerType) {
   if (IsCarrierOrAircraftType(attackerType)) return " air ";
   if (IsPortArtilleryType(attackerType)) return " port artillery ";
   return " ";
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // The weapon-range circle is drawn in not-XOR: the same call draws and erases it.
