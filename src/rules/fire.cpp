@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/pstring.h"
 #include "rules/overlays.h"
 #include "rules/ports.h"
 #include "rules/score.h"
@@ -54,12 +55,6 @@ std::string_view AttackKindText(i32 attackerType) {
   if (IsCarrierOrAircraftType(attackerType)) return " air ";
   if (IsPortArtilleryType(attackerType)) return " port artillery ";
   return " ";
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // The weapon-range circle is drawn in not-XOR: the same call draws and erases it.
@@ -139,7 +134,7 @@ void WaitForPlayersFire(u16 id) {
 
 }  // namespace
 
-std::string UnitLabel(u16 id) {
+std::string ReportedName(u16 id) {
   const UnitRecord& u = OBJ[id];
   std::string label(UnitTypes[u.TIP].Abbrev.view());
   label += ' ';
@@ -224,7 +219,7 @@ void ReportAttack(u16 attacker, u16 target) {
   Screen& screen = TheScreen();
   // Each line goes in at the top: the attack line first, so that the name stands above it.
   screen.InsertReportLine("          -under" + std::string(AttackKindText(OBJ[attacker].TIP)) + "attack");
-  screen.InsertReportLine(UnitLabel(target));
+  screen.InsertReportLine(ReportedName(target));
 }
 
 void DestroyUnit(u16 id) {
@@ -235,7 +230,7 @@ void DestroyUnit(u16 id) {
   ApplyScoreEvent(player ? ScorePlayerUnitLost : ScoreEnemyDestroyed, s.TIP);
   if (player) {
     const char* fate = IsAircraftType(s.TIP) ? "destroyed" : "sank";
-    screen.InsertReportLine(UnitLabel(id) + "     " + fate + " at " + std::to_string(s.X) + "-" +
+    screen.InsertReportLine(ReportedName(id) + "     " + fate + " at " + std::to_string(s.X) + "-" +
                             std::to_string(s.Y));
   }
   screen.DrawUnitInfo(id, kInfoClear);

@@ -22,4 +22,4 @@ void DestroyUnit(u16 id);
 
 // A unit as the report lines name it: its class abbreviation, a blank, its name without the
 // blanks around it.
-std::string UnitLabel(u16 id);
+std::string ReportedName(u16 id);

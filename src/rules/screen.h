@@ -39,8 +39,9 @@ class Screen {
   // over it and shows it at its place in the map box: one frame of a shot.
   virtual void DrawExplosionFrame(i32 x, i32 y, u8 picture) = 0;
   // Lets the player pick fire targets: input is processed (each valid right click fires
-  // one shot through the rules) until GameMode is no longer 2 or the program is closing.
-  // The HQ button stays disabled while it waits.
+  // one shot through the rules and sets GameMode to 1; any other click changes nothing)
+  // until GameMode is no longer 2 or the program is closing. The HQ button stays disabled
+  // while it waits. A return without a shot ends the rules' fire wait.
   virtual void WaitForFireTarget() = 0;
   // The info panel: a unit's block in full (mode 1) or cleared (mode 0).
   virtual void DrawUnitInfo(u16 unit, u8 mode) = 0;

@@ -166,7 +166,7 @@ void ReportNewContact(u16 id) {
     if (u.Heading % 2 == 1) UpdateDiagonalOverlay(id, AddOverlay);
   }
   screen.ToggleRangeCircle(GMARKobj);
-  screen.InsertReportLine("New contact: " + UnitLabel(id));
+  screen.InsertReportLine("New contact: " + ReportedName(id));
 }
 
 void PrioritizeContacts() {

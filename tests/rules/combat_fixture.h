@@ -37,6 +37,7 @@ class CombatField : public ::testing::Test {
     UnitRecord& u = OBJ[id];
     const UnitType& t = UnitTypes[type];
     u.TIP = type;
+    u.Speed = t.Speed;
     u.Range = t.Range;
     u.oklop = t.Armor;
     u.PALJBA = t.Fire;

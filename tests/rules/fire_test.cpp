@@ -2,6 +2,8 @@
 
 #include "combat_fixture.h"
 #include "rules/fire.h"
+#include "rules/moves.h"
+#include "rules/overlays.h"
 #include "rules/sweeps.h"
 
 namespace {
@@ -250,4 +252,42 @@ TEST_F(Fire, TheLossLogKeepsItsHundredAndOneEntries) {
   }
   EXPECT_EQ(LossLog[0].TypeId, 101);  // port artillery is not logged
   EXPECT_EQ(LossLog[101].Side, 1);
+}
+
+// A whole order: the move ends in a sweep that finds a hidden ship, reports it, and the
+// player's click sinks it before the turn goes on.
+TEST_F(Fire, AMoveThatFindsAShipLetsThePlayerSinkIt) {
+  Place(60001, 40, 5, 10);
+  Place(60002, 40, 25, 25);  // another own unit still to act, so the turn goes on
+  GNOBROD = 2;
+  Place(60201, 40, 9, 11);
+  OBJ[60201].oklop = 1;
+  OBJ[60201].IME = "Orca";
+  EnemyShipCount = 1;
+  GMARKobj = 60001;
+  OBJ[60001].X2 = 8;
+  OBJ[60001].Y2 = 10;
+  screen.ScriptedFireClicks = {{9, 11}};
+  MoveUnit(60001);
+  EXPECT_EQ(OBJ[60001].X, 8);
+  EXPECT_EQ(OBJ[60201].Active, 0);
+  EXPECT_EQ(GM(9, 11) % 100 / 10, 2);  // the wreck's cell keeps the sonar mark
+  const std::vector<std::string> lines = screen.ReportLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "New contact: DL Orca");
+  EXPECT_EQ(LossLog[0].TypeId, 1);
+  EXPECT_EQ(GameMode, 1);
+}
+
+TEST_F(Fire, ADiagonalShipTakesItsCornerPartsWithIt) {
+  Place(60201, 63, 10, 10, 1);
+  OBJ[60201].VID = OBJ[60301].VID = 1;
+  UpdateDiagonalOverlay(60201, AddOverlay);
+  ASSERT_NE(GpM(9, 10), 0);
+  ASSERT_NE(GpM(10, 9), 0);
+  DestroyUnit(60201);
+  EXPECT_EQ(GpM(9, 10), 0);
+  EXPECT_EQ(GpM(10, 9), 0);
+  EXPECT_EQ(GM(9, 10), 0);  // the part counts are gone from the terrain codes too
+  EXPECT_EQ(GM(9, 9), 0);
 }

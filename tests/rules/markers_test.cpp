@@ -2,6 +2,7 @@
 
 #include "combat_fixture.h"
 #include "rules/markers.h"
+#include "rules/overlays.h"
 
 namespace {
 
@@ -83,4 +84,15 @@ TEST_F(Markers, ADamagedMarkerCountClearsWhatTheTableHolds) {
   LastKnownMarkers[1] = MarkerEntry{0, 0, 5};  // off the map
   EXPECT_NO_THROW(ClearLastKnownMarkers());
   EXPECT_EQ(LastKnownMarkers[0].X, 0);
+}
+
+TEST_F(Markers, AHiddenDiagonalShipsCornerPartsStayButAreNoLongerShown) {
+  PlaceSeen(60201, 63, 10, 10, 1);
+  UpdateDiagonalOverlay(60201, AddOverlay);
+  DecodeOverlay(9, 10);
+  ASSERT_EQ(OverlayInfo[1].Hidden, 0);
+  HideEnemyShips();
+  DecodeOverlay(9, 10);
+  EXPECT_NE(OverlayInfo[1].Code, 0);
+  EXPECT_EQ(OverlayInfo[1].Hidden, 1);
 }
