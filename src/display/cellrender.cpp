@@ -27,11 +27,6 @@ constexpr int kShipSlotByHeading[8] = {1, 2, 3, 4, 1, 2, 0, 4};
 
 bool SmallMap() { return MapWidth == kSmallMapSize || MapHeight == kSmallMapSize; }
 
-bool IsStern(u16 id) {
-  const long slot = (id - PlayerUnitBase - 1) % (EnemyUnitBase - PlayerUnitBase);
-  return slot >= SternOffset;
-}
-
 int SeaGround(u8 search) {
   if (TacticalViewShown()) {
     if (search == 1 || search == 3) return kTacticalSearched;
@@ -155,7 +150,7 @@ void DrawUnitCell(u16 id) {
   if (unit.VID != 1) return;
   const bool player = IsPlayerUnitId(id);
   DrawUnitBeneathPlane(unit, id);
-  if (!IsStern(id) && !IsPortArtilleryType(unit.TIP)) DrawUnitFlag(id, unit.Heading);
+  if (!IsSternId(id) && !IsPortArtilleryType(unit.TIP)) DrawUnitFlag(id, unit.Heading);
   DrawUnitPicture(unit, player);
   DrawArmourPips(id);
   if (unit.Marked == 1 || unit.Marked == 2) {
@@ -180,7 +175,7 @@ void DrawUnitFlag(u16 id, u8 heading) {
 
 void DrawArmourPips(u16 id) {
   const UnitRecord& unit = OBJ[id];
-  const bool stern = IsStern(id);
+  const bool stern = IsSternId(id);
   // A stern carries the state of its bow.
   const UnitRecord& ship = stern ? OBJ[id - SternOffset] : unit;
   const bool aircraft = IsAircraftType(ship.TIP);

@@ -89,12 +89,6 @@ bool CanDetect(i32 observerType, i32 targetType) {
   return true;
 }
 
-u16 ShipOfUnitId(u16 id) {
-  const bool playerStern = id > PlayerUnitBase + SternOffset && id <= EnemyUnitBase;
-  const bool computerStern = id > EnemyUnitBase + SternOffset;
-  return (playerStern || computerStern) ? static_cast<u16>(id - SternOffset) : id;
-}
-
 void SweepAroundUnit(u16 id, bool on) {
   GameMode = 1;
   NewContactReported = 0;

@@ -9,8 +9,6 @@
 // air-detection type (or 72, 82), and a submarine never sees port artillery.
 bool CanDetect(i32 observerType, i32 targetType);
 
-// The ship an id belongs to: a stern id gives its bow's id, any other id itself.
-u16 ShipOfUnitId(u16 id);
 
 // Sweeps the fire pattern of unit `id`: lists contacts in AODSTREL and marks (on) or, for the
 // player's clearing sweep at the end of his phase (!on), clears the search marks; then hands

@@ -66,7 +66,7 @@ u16 WaitingOwnUnitAt(i32 x, i32 y) {
   if (!OnMap(x, y)) return 0;
   const MapCell v = GM(x, y);
   if (v <= PlayerUnitBase || !IsPlayerUnitId(v)) return 0;
-  const u16 unit = v > PlayerUnitBase + SternOffset ? static_cast<u16>(v - SternOffset) : v;
+  const u16 unit = ShipOfUnitId(v);
   return WaitsForOrders(unit) ? unit : 0;
 }
 

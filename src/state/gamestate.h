@@ -53,6 +53,8 @@ bool IsPlayerUnitId(u16 id);
 inline bool IsSternId(u16 id) {
   return (id > PlayerUnitBase + SternOffset && id <= EnemyUnitBase) || (id > EnemyUnitBase + SternOffset && id <= LastUnitId);
 }
+// The ship a unit id belongs to: a stern gives its bow, any other id itself.
+inline u16 ShipOfUnitId(u16 id) { return IsSternId(id) ? static_cast<u16>(id - SternOffset) : id; }
 
 // ---- lists (count in element 0) ----
 struct LossEntry {
