@@ -5,13 +5,13 @@
 #include "display/game_forms.h"
 #include "frontend/menu_forms.h"
 #include "frontend/u00_meni.h"
+#include "frontend/u04_side.h"
+#include "frontend/u130_tekst.h"
 #include "frontend/u_fkara.h"
 
-TF04_SIDE* F04_SIDE = nullptr;
 TF08_UVOD* F08_UVOD = nullptr;
 TF85_KRAJ* F85_KRAJ = nullptr;
 TF88_SKOR* F88_SKOR = nullptr;
-TF130_TEKST* F130_TEKST = nullptr;
 TFTUTOR* FTUTOR = nullptr;
 TFSUBMIT* FSUBMIT = nullptr;
 TF_JPG* F_JPG = nullptr;
