@@ -56,3 +56,10 @@ class PString {
   u8 length_ = 0;
   std::array<char, N> chars_{};
 };
+
+// The text without the blanks before and after it (names are stored padded).
+inline std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}

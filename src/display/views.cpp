@@ -107,8 +107,9 @@ void RedrawCurrentView() {
     RedrawStrategicView();
 }
 
-void ShowMapCell(i32 x, i32 y) {
+void ShowMapCell(i32 x, i32 y, i32 explosion) {
   if (!RenderMapCell(x, y) || !Surfaces.EKR) return;
+  if (explosion >= 0) ExplosionImages.Draw(CellCanvas, 0, 0, explosion);
   const i32 column = x - ViewOriginX - 1, row = y - ViewOriginY - 1;
   if (TacticalViewShown()) {
     Surfaces.EKR->Draw(column * CellSize, row * CellSize, CellBitmap);

@@ -10,8 +10,9 @@ void RedrawStrategicView();
 void RedrawCurrentView();
 
 // Renders map cell (x, y) and shows it at its place in the view that is shown; a cell
-// outside the view lands outside the box and changes nothing visible.
-void ShowMapCell(i32 x, i32 y);
+// outside the view lands outside the box and changes nothing visible. An `explosion` of 0..7
+// draws that ExplosionImages picture over the cell (a frame of a shot).
+void ShowMapCell(i32 x, i32 y, i32 explosion = -1);
 
 // Draws, or drawn again erases, the weapon-range circle of a player unit (not-XOR).
 void DrawRangeCircle(u16 unit);

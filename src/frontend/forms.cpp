@@ -9,12 +9,8 @@
 #include "frontend/u130_tekst.h"
 #include "frontend/u_fkara.h"
 
-TF08_UVOD* F08_UVOD = nullptr;
 TF85_KRAJ* F85_KRAJ = nullptr;
-TF88_SKOR* F88_SKOR = nullptr;
-TFTUTOR* FTUTOR = nullptr;
 TFSUBMIT* FSUBMIT = nullptr;
-TF_JPG* F_JPG = nullptr;
 
 namespace {
 

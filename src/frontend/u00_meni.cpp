@@ -1,5 +1,8 @@
 #include "frontend/u00_meni.h"
 
+#include <QFileDialog>
+
+#include "core/errors.h"
 #include "core/paths.h"
 #include "display/game_forms.h"
 #include "display/graphics.h"
@@ -10,9 +13,11 @@
 #include "frontend/u130_tekst.h"
 #include "frontend/u_fkara.h"
 #include "platform/fonts.h"
+#include "platform/messagebox.h"
 #include "platform/picture.h"
 #include "platform/shell.h"
 #include "state/gamestate.h"
+#include "state/saves.h"
 #include "state/unittypes.h"
 
 TF2_MENI* F2_MENI = nullptr;
@@ -102,11 +107,34 @@ void TF2_MENI::SBtDEATHClick() { StartNewGame(1); }
 void TF2_MENI::BTsSCENClick() { StartNewGame(2); }
 void TF2_MENI::SBtCAMPClick() { StartNewGame(3); }
 
+std::string TF2_MENI::DLloadExecute() {
+  if (ChooseSavedGame) return ChooseSavedGame();
+  std::string chosen;
+  RunModalOverActiveForm([&] {
+    QFileDialog dialog(this, QStringLiteral("Tessen  load game"), QString::fromStdString(GamePath("/SAVE")),
+                       QStringLiteral("Saved games (*.sav *.SAV)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().first().toStdString();
+  });
+  return chosen;
+}
+
 void TF2_MENI::SBtLOADClick() {
   PlaySoundEffect(253);
   InitUnitTypes();
-  // Loading comes with the saved-games screen. Until it is there the dialog counts as
-  // cancelled: nothing more happens and the menu stays.
+  const std::string path = DLloadExecute();
+  if (path.empty()) return;  // cancelled: the menu stays
+  try {
+    LoadGameForPlay(path);
+  } catch (const DataFileError& error) {
+    // A bad saved game leaves the running state as it was: say so and stay in the menu.
+    ShowMessage(error.what());
+    return;
+  }
+  F08_UVOD->ShowModal();
 }
 
 void TF2_MENI::sbtTUTORClick() {

@@ -3,6 +3,8 @@
 // activation runs the start-up form; each new-game button sets the kind of game, prepares
 // the selection form for it and opens the difficulty screen.
 #include <QPushButton>
+#include <functional>
+#include <string>
 
 #include "core/types.h"
 #include "platform/controls.h"
@@ -37,6 +39,12 @@ class TF2_MENI : public Form {
 
   // The three new-game buttons: kind 1 death match, 2 mission, 3 campaign.
   void StartNewGame(u8 kind);
+
+  // The open dialog of LOAD GAME, titled "Tessen  load game", on the SAVE folder: an
+  // existing file only, opened read-only. Returns the chosen path, "" when cancelled.
+  std::string DLloadExecute();
+  // Tests choose the file themselves: while set, it answers in place of the dialog.
+  std::function<std::string()> ChooseSavedGame;
 };
 
 extern TF2_MENI* F2_MENI;

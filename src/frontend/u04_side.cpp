@@ -20,6 +20,7 @@
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/mapfile.h"
+#include "state/objectivetexts.h"
 #include "state/scenario.h"
 
 RangeArray<SelectionRow, 1, SelectionRowsMax> SelectionRows{"SelectionRows"};
@@ -320,9 +321,8 @@ void TF04_SIDE::ShowScenarioDetails(u16 n) {
   SetCaption(lbOBJ2, "");
   LbVS->show();
   lbTIME->show();
-  // The objective sentences come with the briefing's texts; until then the lines stay empty.
-  SetCaption(lbCILJ1, "");
-  SetCaption(lbCILJ2, "");
+  SetCaption(lbCILJ1, ObjectiveText(1));
+  SetCaption(lbCILJ2, ObjectiveText(2));
   const MissionObjective& first = Objectives[1];
   const bool byTurnLimit = first.Kind == 2 || first.Kind == 4 || first.Kind == 6;
   SetCaption(lbVREME, std::to_string(byTurnLimit ? first.TurnLimit : first.Thresholds[2]) + " TURNS");

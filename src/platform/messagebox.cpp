@@ -8,6 +8,12 @@
 namespace {
 
 MessageBoxHook hook;
+YesNoHook yesNoHook;
+
+QString BoxText(const std::string& text) {
+  QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+}
 
 void ShowBox(const std::string& text) {
   if (hook) {
@@ -15,9 +21,7 @@ void ShowBox(const std::string& text) {
     return;
   }
   if (!qApp) return;
-  QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), s, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), BoxText(text), QMessageBox::Ok);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
@@ -31,3 +35,18 @@ void ShowMessage(const std::string& text) {
 void ShowMessageBeforeExit(const std::string& text) { ShowBox(text); }
 
 void InstallMessageBoxHook(MessageBoxHook h) { hook = std::move(h); }
+
+bool AskYesNo(const std::string& text) {
+  if (yesNoHook) return yesNoHook(text);
+  if (!qApp) return false;
+  bool yes = false;
+  RunModalOverActiveForm([&] {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    yes = box.exec() == QMessageBox::Yes;
+  });
+  return yes;
+}
+
+void InstallYesNoHook(YesNoHook h) { yesNoHook = std::move(h); }

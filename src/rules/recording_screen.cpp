@@ -33,9 +33,40 @@ void RecordingScreen::InsertReportLine(const std::string& line) {
 }
 void RecordingScreen::PlaySound(u8 code) { Calls.push_back(Call(ScreenCallKind::PlaySound, code)); }
 void RecordingScreen::Pause(i32 ms) { Calls.push_back(Call(ScreenCallKind::Pause, ms)); }
-void RecordingScreen::ShowMessage(u8 code) { Calls.push_back(Call(ScreenCallKind::ShowMessage, code)); }
+void RecordingScreen::ShowMessage(u8 code) {
+  Calls.push_back(Call(ScreenCallKind::ShowMessage, code));
+  if (OnMessage) OnMessage(code);
+}
 void RecordingScreen::AnimateExplosion(i32 x, i32 y) { Calls.push_back(Call(ScreenCallKind::AnimateExplosion, x, y)); }
 void RecordingScreen::EndMission() { Calls.push_back(Call(ScreenCallKind::EndMission)); }
+void RecordingScreen::DrawExplosionFrame(i32 x, i32 y, u8 picture) {
+  Calls.push_back(Call(ScreenCallKind::DrawExplosionFrame, x, y, picture));
+}
+void RecordingScreen::DrawUnitInfo(u16 unit, u8 mode) { Calls.push_back(Call(ScreenCallKind::DrawUnitInfo, unit, mode)); }
+void RecordingScreen::DrawCombatStatBar(u16 unit, u8 row) {
+  Calls.push_back(Call(ScreenCallKind::DrawCombatStatBar, unit, row));
+}
+void RecordingScreen::DrawShipStatusStrip() { Calls.push_back(Call(ScreenCallKind::DrawShipStatusStrip)); }
+bool RecordingScreen::IsGameScreenActive() { return GameScreenActive; }
+void RecordingScreen::ShowPhaseLabel(const std::string& caption, u32 background, u32 text) {
+  ScreenCall call = Call(ScreenCallKind::ShowPhaseLabel, static_cast<i32>(background), static_cast<i32>(text));
+  call.Text = caption;
+  Calls.push_back(call);
+}
+void RecordingScreen::HidePhaseLabel() { Calls.push_back(Call(ScreenCallKind::HidePhaseLabel)); }
+void RecordingScreen::EnableRepairButton(bool enabled) {
+  Calls.push_back(Call(ScreenCallKind::EnableRepairButton, enabled ? 1 : 0));
+}
+void RecordingScreen::ShowScore(const std::string& productionPoints, const std::string& score) {
+  ScreenCall call = Call(ScreenCallKind::ShowScore);
+  call.Text = productionPoints + " " + score;
+  Calls.push_back(call);
+}
+void RecordingScreen::ShowMessageBox(const std::string& text) {
+  ScreenCall call = Call(ScreenCallKind::ShowMessageBox);
+  call.Text = text;
+  Calls.push_back(call);
+}
 
 void RecordingScreen::WaitForFireTarget() {
   Calls.push_back(Call(ScreenCallKind::WaitForFireTarget));

@@ -11,12 +11,15 @@
 enum class ScreenCallKind {
   RedrawCell, RedrawView, UpdateMinimapCell, RedrawMiniMap, DrawMiniMapFrame, ToggleRangeCircle,
   InsertReportLine, PlaySound, Pause, ShowMessage, AnimateExplosion, WaitForFireTarget, EndMission,
+  DrawExplosionFrame, DrawUnitInfo, DrawCombatStatBar, DrawShipStatusStrip, ShowPhaseLabel, HidePhaseLabel,
+  EnableRepairButton, ShowScore, ShowMessageBox,
 };
 
 struct ScreenCall {
   ScreenCallKind Kind{};
   i32 A = 0, B = 0, C = 0, D = 0;  // the call's numbers, in order
-  std::string Text;                // a report line
+  std::string Text;                // a report line, a phase label's caption, a message box's
+                                   // text, or the two score labels joined by a blank
 
   bool operator==(const ScreenCall&) const = default;
 };
@@ -32,6 +35,10 @@ class RecordingScreen : public Screen {
   // ends as if the player had stopped giving targets (GameMode := 1).
   std::deque<FireClick> ScriptedFireClicks;
   std::function<void(i32 x, i32 y)> FireOrder;
+  // What IsGameScreenActive answers.
+  bool GameScreenActive = true;
+  // Called after a ShowMessage is recorded, as if the form ran while the player read it.
+  std::function<void(u8 code)> OnMessage;
 
   void RedrawCell(i32 x, i32 y) override;
   void RedrawView() override;
@@ -46,6 +53,16 @@ class RecordingScreen : public Screen {
   void AnimateExplosion(i32 x, i32 y) override;
   void WaitForFireTarget() override;
   void EndMission() override;
+  void DrawExplosionFrame(i32 x, i32 y, u8 picture) override;
+  void DrawUnitInfo(u16 unit, u8 mode) override;
+  void DrawCombatStatBar(u16 unit, u8 row) override;
+  void DrawShipStatusStrip() override;
+  bool IsGameScreenActive() override;
+  void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) override;
+  void HidePhaseLabel() override;
+  void EnableRepairButton(bool enabled) override;        // A 1 or 0
+  void ShowScore(const std::string& productionPoints, const std::string& score) override;
+  void ShowMessageBox(const std::string& text) override;
 
   // The calls of one kind, in order.
   std::vector<ScreenCall> CallsOf(ScreenCallKind kind) const;

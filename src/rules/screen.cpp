@@ -17,9 +17,20 @@ class QuietScreen : public Screen {
   void Pause(i32) override {}
   void ShowMessage(u8) override {}
   void AnimateExplosion(i32, i32) override {}
+  void DrawExplosionFrame(i32, i32, u8) override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawCombatStatBar(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
   // Nobody can click: the wait ends as if the player gave no target.
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  // Nothing else can be active: the rules run as if the game screen were.
+  bool IsGameScreenActive() override { return true; }
+  void ShowPhaseLabel(const std::string&, u32, u32) override {}
+  void HidePhaseLabel() override {}
+  void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 QuietScreen quiet;

@@ -30,15 +30,39 @@ class Screen {
   virtual void PlaySound(u8 code) = 0;
   // A busy wait that processes no input.
   virtual void Pause(i32 ms) = 0;
-  // Shows the message form for MessageCode `code` modally; returns when it is closed.
+  // Shows the message form for MessageCode `code` modally; returns when it is closed. A
+  // message form still showing is closed first.
   virtual void ShowMessage(u8 code) = 0;
   // Plays the explosion frames over map cell (x, y).
   virtual void AnimateExplosion(i32 x, i32 y) = 0;
+  // Renders map cell (x, y) with ExplosionImages picture `picture` (0..3 hit, 4..7 destroyed)
+  // over it and shows it at its place in the map box: one frame of a shot.
+  virtual void DrawExplosionFrame(i32 x, i32 y, u8 picture) = 0;
   // Lets the player pick fire targets: input is processed (each valid right click fires
-  // one shot through the rules) until GameMode is no longer 2.
+  // one shot through the rules and sets GameMode to 1; any other click changes nothing)
+  // until GameMode is no longer 2 or the program is closing. The HQ button stays disabled
+  // while it waits. A return without a shot ends the rules' fire wait.
   virtual void WaitForFireTarget() = 0;
+  // The info panel: a unit's block in full (mode 1) or cleared (mode 0).
+  virtual void DrawUnitInfo(u16 unit, u8 mode) = 0;
+  // One bar of a unit's block on the info panel: row 1 FIRE, row 2 ARMOR.
+  virtual void DrawCombatStatBar(u16 unit, u8 row) = 0;
+  // The ship status strip under the map box.
+  virtual void DrawShipStatusStrip() = 0;
   // The mission is over: the end form follows.
   virtual void EndMission() = 0;
+  // True while the game screen is the active form (no HQ form or message over it).
+  virtual bool IsGameScreenActive() = 0;
+  // Shows the phase label with `caption` in the colours given as 0xRRGGBB and repaints it
+  // at once (the pauses between the phase banners process no messages).
+  virtual void ShowPhaseLabel(const std::string& caption, u32 background, u32 text) = 0;
+  virtual void HidePhaseLabel() = 0;
+  // Enables or disables the REPAIR button.
+  virtual void EnableRepairButton(bool enabled) = 0;
+  // Rewrites the production-point and score labels with these texts.
+  virtual void ShowScore(const std::string& productionPoints, const std::string& score) = 0;
+  // A message box with the text and an OK button; returns when it is closed.
+  virtual void ShowMessageBox(const std::string& text) = 0;
 };
 
 // The screen the rules talk to. Until one is installed it is a quiet one that shows

@@ -27,8 +27,6 @@ u8 LowByte(long v) { return static_cast<u8>(v & 0xFF); }
 
 u8 ClampedU8(int v, int lo) { return static_cast<u8>(std::clamp(v, lo, 255)); }
 
-bool IsDefinedType(u8 type) { return UnitTypes.InRange(type) && !UnitTypes[type].Name.empty(); }
-
 // The values of the block with `key`, found the way the file has always been searched: the
 // first integer of every line is compared with the key.
 bool FindForceBlock(const std::string& path, long key, ForceBlock& block) {

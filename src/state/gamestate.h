@@ -49,6 +49,10 @@ extern RangeArray<UnitRecord, FirstUnitId, LastUnitId> OBJ;
 
 // True for 60001..60200: the player's units and their sterns.
 bool IsPlayerUnitId(u16 id);
+// True for the stern records of two-cell ships: 60101..60200 and 60301..60400.
+inline bool IsSternId(u16 id) {
+  return (id > PlayerUnitBase + SternOffset && id <= EnemyUnitBase) || (id > EnemyUnitBase + SternOffset && id <= LastUnitId);
+}
 
 // ---- lists (count in element 0) ----
 struct LossEntry {

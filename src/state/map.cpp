@@ -24,6 +24,13 @@ MapCell& TerrainCodeSlot(i32 x, i32 y) {
 
 MapCell TerrainCodeAt(i32 x, i32 y) { return TerrainCodeSlot(x, y); }
 
+void GiveBackCell(u16 id, i32 x, i32 y) {
+  MapCell* slot = &GM(x, y);
+  for (long steps = 0; *slot != id && *slot > PlayerUnitBase && steps <= LastUnitId - FirstUnitId; ++steps)
+    slot = &OBJ[*slot].POZADINA;
+  if (*slot == id) *slot = OBJ[id].POZADINA;
+}
+
 CellInfoRecord DecodeTerrainCode(MapCell v) {
   CellInfoRecord info;
   if (v == 0) return info;

@@ -55,6 +55,9 @@ MapCell TerrainCodeAt(i32 x, i32 y);
 // Where that terrain code is kept: the map word, or the POZADINA of the lowest unit of the
 // cell, for the writers that change a cell's terrain under whatever stands on it.
 MapCell& TerrainCodeSlot(i32 x, i32 y);
+// Unit `id` leaves cell (x, y): the cell gets back what the unit covered. A unit standing on
+// it (a plane over a ship) keeps its place and now covers that code instead.
+void GiveBackCell(u16 id, i32 x, i32 y);
 
 // Splits a terrain code into its parts (the work of DecodeCell without the grid).
 CellInfoRecord DecodeTerrainCode(MapCell code);

@@ -1,9 +1,7 @@
 #include "state/scenario.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 
 ScenarioRecord CurrentScenario;
@@ -147,10 +145,7 @@ ScenarioRecord ReadScenarioRecord(ByteReader& in, long expectedNumber) {
 std::string ScenarioFilePath() { return GamePath("/BAZE/SCEN/SCENARIO.FLS"); }
 
 std::vector<ScenarioRecord> ReadScenarioFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) FailDataFile(path, "cannot be opened for reading");
-  const std::vector<u8> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) FailDataFile(path, "cannot be read");
+  const std::vector<u8> bytes = ReadFileBytes(path);
   if (bytes.empty()) FailDataFile(path, "holds no scenario");
   if (bytes.size() % ScenarioRecordSize != 0)
     FailDataFile(path, "is " + std::to_string(bytes.size()) + " bytes long, not a whole number of " +
@@ -164,11 +159,7 @@ std::vector<ScenarioRecord> ReadScenarioFile(const std::string& path) {
 void WriteScenarioFile(const std::string& path, const std::vector<ScenarioRecord>& rows) {
   ByteWriter out;
   for (const ScenarioRecord& r : rows) WriteScenarioRecord(out, r);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) FailDataFile(path, "cannot be created");
-  file.write(reinterpret_cast<const char*>(out.bytes().data()), static_cast<std::streamsize>(out.size()));
-  file.close();
-  if (!file) FailDataFile(path, "cannot be written");
+  WriteFileBytes(path, out.bytes());
 }
 
 void MakeScenarioDatabase() {

@@ -22,8 +22,6 @@ constexpr u8 SideSlots = 100;
 
 u16 SideBase(u16 id) { return IsPlayerUnitId(id) ? PlayerUnitBase : EnemyUnitBase; }
 
-bool IsSternId(u16 id) { return (id > 60100 && id <= 60200) || id > 60300; }
-
 std::string UnitLabel(u16 id) {
   const UnitRecord& u = OBJ[id];
   return UnitTypes[u.TIP].Name.str() + " (unit " + std::to_string(id) + ")";
@@ -100,15 +98,9 @@ int NameClassKey(u8 type) {
   }
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // The integer in a line's 4-character key field; none when the field holds anything else.
 std::optional<int> KeyField(const std::string& line) {
-  std::string_view field = Trimmed(std::string_view(line).substr(0, std::min<std::size_t>(4, line.size())));
+  std::string_view field = TrimBlanks(std::string_view(line).substr(0, std::min<std::size_t>(4, line.size())));
   if (field.empty()) return std::nullopt;
   std::size_t i = field[0] == '-' || field[0] == '+' ? 1 : 0;
   if (i == field.size()) return std::nullopt;
@@ -153,7 +145,7 @@ std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
 bool NameTakenOnSide(u16 base, std::string_view name) {
   for (u16 id = base + 1; id <= base + SideSlots; ++id) {
     const UnitRecord& u = OBJ[id];
-    if (u.Active == 1 && Trimmed(u.IME.view()) == name) return true;
+    if (u.Active == 1 && TrimBlanks(u.IME.view()) == name) return true;
   }
   return false;
 }
@@ -324,7 +316,7 @@ void GenerateUnitName(u16 id) {
   std::array<u8, 20> free{};
   int freeCount = 0;
   for (int r = 0; r < section->count; ++r) {
-    std::string_view name = Trimmed(section->names[r]);
+    std::string_view name = TrimBlanks(section->names[r]);
     if (!name.empty() && !NameTakenOnSide(base, name)) free[freeCount++] = static_cast<u8>(r);
   }
   if (freeCount == 0) {

@@ -61,3 +61,5 @@ inline bool IsCarrierType(int t) { return t >= 70 && t <= 79; }
 inline bool IsAircraftType(int t) { return t >= 80 && t <= 89; }
 inline bool IsAuxiliaryType(int t) { return t >= 90 && t <= 99; }
 inline bool IsPortArtilleryType(int t) { return t >= 100 && t <= 109; }
+// A type the table defines (it has a name); the rest of 0..150 stays empty.
+inline bool IsDefinedType(int t) { return UnitTypes.InRange(t) && !UnitTypes[t].Name.empty(); }

@@ -1,5 +1,6 @@
 // The generated pictures and sounds of the game folder: the geometry the loaders cut, the
 // white-is-transparent rule of the masked sheets, the coast shapes, and sounds that decode.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -275,7 +276,7 @@ TEST(ArtSounds, EverySoundIsShortDistinctSixteenBitPcm) {
     EXPECT_LT(seconds, 3.0) << f;
   }
   // Bad data gives an empty reading, not a crash.
-  const fs::path bad = fs::temp_directory_path() / "marevia_bad.wav";
+  const fs::path bad = fs::temp_directory_path() / ("marevia-bad-" + std::to_string(getpid()) + ".wav");
   std::ofstream(bad) << "RIFF\x10\0\0\0WAVEfmt ";
   EXPECT_EQ(ReadWav(bad).frames, 0u);
 }

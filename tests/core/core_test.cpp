@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,7 +149,7 @@ TEST(Rounding, DecimalProductsHalfToEven) {
 
 TEST(Paths, FindsNamesWhateverCaseAndSeparator) {
   namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / "marevia-paths-test-with-a-long-folder-name-beyond-forty";
+  fs::path root = fs::temp_directory_path() / ("marevia-paths-test-with-a-long-folder-name-beyond-forty-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "BMP" / "MENI");
   std::ofstream(root / "BMP" / "MENI" / "sareni.JPG") << "x";

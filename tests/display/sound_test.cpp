@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -96,7 +98,7 @@ std::vector<short> ReadSamples(const std::filesystem::path& path) {
 // instead of mixing with it.
 TEST(SoundEffects, ANewSoundCutsTheOld) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "marevia-sound-test";
+  const fs::path dir = fs::temp_directory_path() / ("marevia-sound-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   WriteConstantWav(dir / "a.wav", 1000, 22050 * 4);   // 4 s, far longer than the test

@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include "testsheets.h"
 
 #include <QGuiApplication>
@@ -129,7 +131,7 @@ void WriteTestSheets(const std::string& folder) {
 }
 
 std::string MakeTestGameFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("marevia-" + name);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("marevia-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(folder);
   WriteTestSheets(folder.string());
   return folder.string();

@@ -284,3 +284,18 @@ TEST_F(MiniMap, IncrementalUpdatesEqualAFullRedraw) {
     EXPECT_EQ(mini_, incremental);
   }
 }
+
+// A frame of a shot: the cell as the view shows it with the explosion picture over it, and
+// the next plain redraw takes it away again.
+TEST_F(Views, AnExplosionFrameCoversTheCellUntilItIsRedrawn) {
+  PlaceUnit(60001, 43, 5, 5, 0);
+  RedrawTacticalView();
+  const QImage plain = box_.copy();
+  for (int picture : {0, 5}) {
+    ShowMapCell(5, 5, picture);
+    EXPECT_EQ(TacticalPixel(box_, 5, 5, kEvenUnitSample), Colour(kBum, picture));
+    EXPECT_NE(TacticalPixel(box_, 6, 5, kEvenUnitSample), Colour(kBum, picture));
+  }
+  ShowMapCell(5, 5);
+  EXPECT_EQ(box_, plain);
+}

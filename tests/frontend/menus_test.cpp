@@ -232,7 +232,7 @@ TEST(Menus, HallOfFameAlwaysOpensOnTheDeathMatchTable) {
   Script s;
   s.When(F88_SKOR, [] {
     EXPECT_EQ(ShownScoreTable, 1);
-    Click(F88_SKOR);  // a screen not built yet closes on a click
+    F88_SKOR->Close();
   });
   EXPECT_TRUE(s.Run([] { Click(F2_MENI->sbSKOR); }));
   EXPECT_EQ(Form::Active(), F2_MENI);
@@ -285,6 +285,7 @@ TEST(Menus, NewMissionRunsDifficultySelectionAndBriefingThenBackToTheMenu) {
     EXPECT_EQ(f->lbPARE->text().toStdString(), std::to_string(PlayerProductionPoints) + " PP");
     EXPECT_NE(f->lbVREME->text().toStdString().find(" TURNS"), std::string::npos);
     EXPECT_TRUE(f->lbOBJ2->text().isEmpty());
+    EXPECT_FALSE(f->lbCILJ1->text().isEmpty()) << "the first objective's sentence";
     const QImage& shown = f->canvas().Image();
     EXPECT_EQ(shown.pixel(446 + 5, 19 + 150), qRgb(0, 0, 0));
     EXPECT_NE(shown.pixel(446 + 6, 19 + 150), qRgb(0, 0, 0));
@@ -297,7 +298,7 @@ TEST(Menus, NewMissionRunsDifficultySelectionAndBriefingThenBackToTheMenu) {
   s.When(F08_UVOD, [] {
     EXPECT_FALSE(F04_SIDE->isVisible()) << "the selection closed before the briefing";
     EXPECT_EQ(Difficulty, 3);
-    Click(F08_UVOD);
+    F08_UVOD->Close();
   });
   EXPECT_TRUE(s.Run([] { Click(F2_MENI->BTsSCEN); }));
   EXPECT_TRUE(RunUntil([] { return Form::Active() == F2_MENI; }));
@@ -388,7 +389,7 @@ TEST(Menus, ACampaignShowsItsPictureThenTheNationTextThenTheBriefing) {
   s.When(F08_UVOD, [] {
     EXPECT_TRUE(F130_TEKST->Memo->toPlainText().isEmpty());
     EXPECT_EQ(Difficulty, 3);
-    Click(F08_UVOD);
+    F08_UVOD->Close();
   });
   EXPECT_TRUE(s.Run([] { Click(F2_MENI->SBtCAMP); }));
   EXPECT_TRUE(RunUntil([] { return Form::Active() == F2_MENI; }));
@@ -525,4 +526,30 @@ TEST(Menus, TheListKeepsAtMostFiftySixRowsAndAnEmptyKindPreselectsNothing) {
   });
   EXPECT_TRUE(s.Run([] { F04_SIDE->ShowModal(); }));
   fs::remove_all(folder);
+}
+
+TEST(Menus, LoadGameCancelledOrBadStaysInTheMenu) {
+  Menus m;
+  int asked = 0;
+  F2_MENI->ChooseSavedGame = [&asked] {
+    ++asked;
+    return std::string();
+  };
+  JustLoaded = 0;
+  Click(F2_MENI->SBtLOAD);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(JustLoaded, 0);
+  EXPECT_TRUE(m.messages.empty());
+  EXPECT_EQ(Form::Active(), F2_MENI);
+
+  const fs::path bad = fs::temp_directory_path() / ("marevia-bad-" + std::to_string(getpid()) + ".sav");
+  std::ofstream(bad) << "not a saved game";
+  F2_MENI->ChooseSavedGame = [&bad] { return bad.string(); };
+  Click(F2_MENI->SBtLOAD);
+  ASSERT_EQ(m.messages.size(), 1u);
+  EXPECT_NE(m.messages[0].find(bad.filename().string()), std::string::npos) << m.messages[0];
+  EXPECT_EQ(JustLoaded, 0);
+  EXPECT_FALSE(F08_UVOD->isVisible());
+  EXPECT_EQ(Form::Active(), F2_MENI);
+  fs::remove(bad);
 }

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,7 +52,7 @@ void WriteBytes(const std::string& path, const Bytes& bytes) {
 }
 
 std::string TempFolder(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("marevia-scenario-" + name);
+  const auto dir = std::filesystem::temp_directory_path() / ("marevia-scenario-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

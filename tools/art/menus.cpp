@@ -107,23 +107,23 @@ void FlagCorner(QImage& img, int side, QRectF where) {
 QImage Scene800(uint32_t seed, Time t, Waters w, int land, bool carriers, bool battle, int playerShips,
                 int computerShips, bool planes) {
   Rng rng(seed);
-  SceneSpec spec;
-  spec.seed = seed;
-  spec.time = t;
-  spec.waters = w;
-  spec.land = land;
-  spec.horizon = rng.Range(0.45, 0.6);
-  spec.ships = Fleet(rng, playerShips, false, false, 0.12, 0.55, carriers, planes);
+  SceneSetup scene;
+  scene.seed = seed;
+  scene.time = t;
+  scene.waters = w;
+  scene.land = land;
+  scene.horizon = rng.Range(0.45, 0.6);
+  scene.ships = Fleet(rng, playerShips, false, false, 0.12, 0.55, carriers, planes);
   const auto enemy = Fleet(rng, computerShips, true, true, 0.6, 0.92, carriers, planes && battle);
-  spec.ships.insert(spec.ships.end(), enemy.begin(), enemy.end());
+  scene.ships.insert(scene.ships.end(), enemy.begin(), enemy.end());
   if (battle) {
-    spec.splashes = rng.Int(3, 8);
-    for (auto& s : spec.ships) {
+    scene.splashes = rng.Int(3, 8);
+    for (auto& s : scene.ships) {
       s.firing = rng.Unit() < 0.35;
       s.burning = s.computer && rng.Unit() < 0.3;
     }
   }
-  return PaintScene(800, 600, spec);
+  return PaintScene(800, 600, scene);
 }
 
 Waters NationWaters(int side) {
@@ -145,14 +145,14 @@ void FleetPages(const fs::path& game) {
     WriteBmp(img, game / kMeni / names[side - 1]);
   }
   // The losses page: the wreckage of the day in a grey sea.
-  SceneSpec spec;
-  spec.seed = 420;
-  spec.time = Time::Storm;
-  spec.waters = Waters::Northern;
+  SceneSetup scene;
+  scene.seed = 420;
+  scene.time = Time::Storm;
+  scene.waters = Waters::Northern;
   Rng rng(420);
-  spec.ships = Fleet(rng, 4, false, false, 0.2, 0.8, false, false);
-  for (auto& s : spec.ships) s.burning = true;
-  QImage lex = PaintScene(800, 600, spec);
+  scene.ships = Fleet(rng, 4, false, false, 0.2, 0.8, false, false);
+  for (auto& s : scene.ships) s.burning = true;
+  QImage lex = PaintScene(800, 600, scene);
   Vignette(lex);
   WriteBmp(lex, game / kMeni / "LEX.BMP");
 }
@@ -203,30 +203,30 @@ QImage Headquarters() {
 
 QImage MessagePicture(int kind, uint32_t seed) {
   Rng rng(seed);
-  SceneSpec spec;
-  spec.seed = seed;
-  spec.horizon = 0.55;
+  SceneSetup scene;
+  scene.seed = seed;
+  scene.horizon = 0.55;
   switch (kind) {
     case 0:  // aircraft overhead
-      spec.ships = Fleet(rng, 1, false, false, 0.4, 0.4, true, true);
+      scene.ships = Fleet(rng, 1, false, false, 0.4, 0.4, true, true);
       break;
     case 1:  // a port falls to the enemy
-      spec.time = Time::Dusk;
-      spec.land = 2;
-      spec.ships = Fleet(rng, 2, true, true, 0.3, 0.7, false, false);
-      for (auto& s : spec.ships) s.firing = true;
+      scene.time = Time::Dusk;
+      scene.land = 2;
+      scene.ships = Fleet(rng, 2, true, true, 0.3, 0.7, false, false);
+      for (auto& s : scene.ships) s.firing = true;
       break;
     case 2:  // a port taken
-      spec.land = 2;
-      spec.waters = Waters::Tropical;
-      spec.ships = Fleet(rng, 2, false, false, 0.3, 0.7, false, false);
+      scene.land = 2;
+      scene.waters = Waters::Tropical;
+      scene.ships = Fleet(rng, 2, false, false, 0.3, 0.7, false, false);
       break;
     default:  // a signal at sea
-      spec.time = Time::Dawn;
-      spec.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
+      scene.time = Time::Dawn;
+      scene.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
       break;
   }
-  QImage img = PaintScene(346, 240, spec);
+  QImage img = PaintScene(346, 240, scene);
   if (kind == 1 || kind == 2) {
     QPainter p(&img);
     DrawFlag(p, QRectF(290, 10, 46, 29), kind == 1 ? 2 : 1);
@@ -334,12 +334,12 @@ void MakeMenuPictures(const Shared& s) {
   // The menu: a fleet under way by day, the right side open for the emblem and title.
   {
     Rng rng(5);
-    SceneSpec spec;
-    spec.seed = 5;
-    spec.horizon = 0.5;
-    spec.land = 1;
-    spec.ships = Fleet(rng, 6, false, false, 0.06, 0.6, true, true);
-    QImage img = PaintScene(800, 600, spec);
+    SceneSetup scene;
+    scene.seed = 5;
+    scene.horizon = 0.5;
+    scene.land = 1;
+    scene.ships = Fleet(rng, 6, false, false, 0.06, 0.6, true, true);
+    QImage img = PaintScene(800, 600, scene);
     Vignette(img);
     WriteBmp(img, meni / "uvod.bmp");
   }
@@ -373,13 +373,13 @@ void MakeMenuPictures(const Shared& s) {
     WriteBmp(img, meni / wins[side - 1]);
   }
   {
-    SceneSpec spec;
-    spec.seed = 666;
-    spec.time = Time::Night;
+    SceneSetup scene;
+    scene.seed = 666;
+    scene.time = Time::Night;
     Rng rng(666);
-    spec.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
-    for (auto& sh : spec.ships) sh.burning = true;
-    WriteBmp(PaintScene(800, 600, spec), meni / "PORAZ.BMP");
+    scene.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
+    for (auto& sh : scene.ships) sh.burning = true;
+    WriteBmp(PaintScene(800, 600, scene), meni / "PORAZ.BMP");
   }
   WriteJpeg(MessagePicture(0, 71), meni / "AVIO.JPG");
   WriteJpeg(MessagePicture(1, 72), meni / "LUKAPC.JPG");

@@ -16,7 +16,7 @@ struct Sky {
   bool silhouettes;
 };
 
-Sky SkyOf(const SceneSpec& s) {
+Sky SkyOf(const SceneSetup& s) {
   QColor seaNear = s.waters == Waters::Tropical ? QColor(18, 92, 130)
                  : s.waters == Waters::Northern ? QColor(34, 52, 64)
                  : s.waters == Waters::Mediterranean ? QColor(16, 70, 130) : QColor(20, 56, 100);
@@ -53,7 +53,7 @@ void Fire(QPainter& p, QPointF c, double size) {
 
 }  // namespace
 
-QImage PaintScene(int w, int h, const SceneSpec& s) {
+QImage PaintScene(int w, int h, const SceneSetup& s) {
   Rng rng(s.seed);
   const Sky sky = SkyOf(s);
   QImage img = NewOpaque(w, h, Qt::black);

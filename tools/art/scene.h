@@ -17,7 +17,7 @@ struct SceneShip {
   bool computer = false, facingLeft = false, burning = false, firing = false;
 };
 
-struct SceneSpec {
+struct SceneSetup {
   uint32_t seed = 1;
   Time time = Time::Day;
   Waters waters = Waters::Open;
@@ -27,7 +27,7 @@ struct SceneSpec {
   std::vector<SceneShip> ships;
 };
 
-QImage PaintScene(int w, int h, const SceneSpec& spec);
+QImage PaintScene(int w, int h, const SceneSetup& scene);
 
 // A plausible force for a scene: ships and aircraft picked by the seed.
 std::vector<SceneShip> Fleet(Rng& rng, int count, bool computer, bool facingLeft, double xFrom, double xTo,

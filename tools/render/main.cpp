@@ -28,6 +28,7 @@
 #include "display/views.h"
 #include "rules/markerkinds.h"
 #include "rules/overlays.h"
+#include "rules/reach.h"
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/mapfile.h"
@@ -47,6 +48,15 @@ class ToolScreen : public MapScreen {
   void AnimateExplosion(i32, i32) override {}
   void WaitForFireTarget() override { GameMode = 1; }
   void EndMission() override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawCombatStatBar(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
+  bool IsGameScreenActive() override { return true; }
+  void ShowPhaseLabel(const std::string&, u32, u32) override {}
+  void HidePhaseLabel() override {}
+  void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
 };
 
 u8 TextureRowOfMap(u16 map) {
@@ -145,7 +155,9 @@ void PlaceForces() {
   for (i32 dx = -2; dx <= 2; ++dx)
     for (i32 dy = -2; dy <= 2; ++dy)
       if (IsFreeSeaCell(selected.X + dx, selected.Y + dy) && GM(selected.X + dx, selected.Y + dy) % 100 == 0)
-        GM(selected.X + dx, selected.Y + dy) += 60;  // highlighted, searched
+        GM(selected.X + dx, selected.Y + dy) += 10;  // searched
+  OBJ[60001].Speed = UnitTypes[selected.TIP].Speed;  // placed without one
+  ShowMoveRange(60001, true);
   GMARKobj = 60001;
   ShowRangeCircle = 1;
   ViewOriginX = std::clamp<i32>(home.x - 7, 0, MapWidth - ViewColumns);

@@ -1,0 +1,11 @@
+#pragma once
+// Whole files in and out, for the record files. Failures are DataFileErrors naming the file.
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+// Every byte of the file at `path`.
+std::vector<u8> ReadFileBytes(const std::string& path);
+// Replaces the file at `path` with `bytes`.
+void WriteFileBytes(const std::string& path, const std::vector<u8>& bytes);

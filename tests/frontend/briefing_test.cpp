@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "../platform/app.h"
+#include "core/clock.h"
+#include "core/paths.h"
+#include "display/game_forms.h"
+#include "display/graphics.h"
+#include "frontend/forms.h"
+#include "frontend/u44_jpg.h"
+#include "frontend/u80_uvod.h"
+#include "frontend/u88_skor.h"
+#include "frontend/u_tutor.h"
+#include "platform/messagebox.h"
+#include "state/gamestate.h"
+#include "state/forces.h"
+#include "state/map.h"
+#include "state/scenario.h"
+#include "state/scores.h"
+#include "state/unittypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Saves what the screen shows when MAREVIA_SHOTS names a folder, for looking at.
+void Shot(const std::string& name) {
+  const char* folder = std::getenv("MAREVIA_SHOTS");
+  if (!folder) return;
+  QCoreApplication::processEvents();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+std::string Caption(QLabel* label) { return label->text().toStdString(); }
+
+// The game's own folder and forms, a fake clock, every mission and campaign variable clean.
+struct Screens : ::testing::Test {
+  FakeClock clock{1000, 1};
+  std::string savedFolder = GameFolder;
+
+  void SetUp() override {
+    TestApp();
+    InstallClock(&clock);
+    GameFolder = MAREVIA_GAME_DIR;
+    InitUnitTypes();
+    static bool graphics = false;
+    if (!graphics) {
+      LoadGraphics();
+      graphics = true;
+    }
+    ResetGameState();
+    ResetCampaignState();
+    CurrentScenario = ScenarioRecord{};
+    CreateForms();
+  }
+  void TearDown() override {
+    for (Form* f : CreatedForms()) f->Close();
+    DestroyForms();
+    ResetGameState();
+    ResetCampaignState();
+    GameFolder = savedFolder;
+    InstallClock(nullptr);
+  }
+};
+
+// Runs `body` once the modal form `form` is up, then waits for the modal call to return.
+void WhileModal(Form& form, const std::function<void()>& body) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+    if (!form.isVisible() || Form::Active() != &form) return;
+    poll.stop();
+    body();
+  });
+  poll.start(5);
+  form.ShowModal();
+}
+
+TEST_F(Screens, MissionPictureTableAndPlacement) {
+  struct Case {
+    u8 code;
+    const char* name;
+  } cases[] = {{135, "U110"}, {0, "U110"}, {11, "U110"}, {255, "U110"}, {42, "x42"}, {15, "G101"},
+               {112, "G101"}, {152, "G101"}, {10, "U121"}, {252, "E105"}, {137, "X92"}};
+  for (const Case& c : cases) EXPECT_EQ(MissionPictureName(c.code), c.name) << int(c.code);
+  EXPECT_EQ(MissionPictureLeft(640), 80);
+  EXPECT_EQ(MissionPictureTop(480), 57);
+  EXPECT_EQ(MissionPictureLeft(900), -50);
+  EXPECT_EQ(MissionPictureTop(600), -2);
+}
+
+TEST_F(Screens, MissionPictureShowsTitleAndClosesOnAnyClick) {
+  GameType = 3;
+  ScenarioCode = 42;
+  CurrentScenario.Name = "PEARL HARBOR";
+  WhileModal(*F_JPG, [] {
+    EXPECT_EQ(Caption(F_JPG->Label1), "CAMPAIGN MISSION: PEARL HARBOR");
+    EXPECT_EQ(F_JPG->Label1->geometry(), QRect(121, 2, 544, 19));
+    // The picture is drawn centred: not the black background at the middle.
+    EXPECT_NE(F_JPG->canvas().Pixel(400, 300), qRgb(0, 0, 0));
+    Shot("mission_picture");
+    QTest::mouseClick(F_JPG->Label2, Qt::LeftButton);
+  });
+  EXPECT_FALSE(F_JPG->isVisible());
+
+  // Without its picture the form still shows its title and goes on after a click.
+  const fs::path empty = fs::temp_directory_path() / ("marevia-nojpg-" + std::to_string(getpid()));
+  fs::create_directories(empty);
+  GameFolder = empty.string();
+  GameType = 2;
+  WhileModal(*F_JPG, [] {
+    EXPECT_EQ(Caption(F_JPG->Label1), "MISSION: PEARL HARBOR");
+    QTest::mouseClick(F_JPG, Qt::LeftButton, {}, QPoint(400, 300));
+  });
+  EXPECT_FALSE(F_JPG->isVisible());
+  fs::remove_all(empty);
+}
+
+TEST_F(Screens, BriefingSetsUpTheFirstCampaignMissionOnce) {
+  GameType = 3;
+  Difficulty = 2;
+  ScenarioCode = 42;
+  CampaignState.Name = "USA CAMPAIGN";
+  CampaignState.CarriedPoints = 50;
+  CampaignState.Score = 1234;
+  CampaignState.Missions[1].Outcome = 3;
+  CampaignState.Missions[2].Outcome = 1;
+  F08_UVOD->Show();
+  EXPECT_EQ(MissionInitialised, 1);
+  EXPECT_EQ(ScenarioNumber, ScenarioNumberForCode(42));
+  EXPECT_EQ(PlayerSide, CurrentScenario.PlayerSide);
+  EXPECT_NE(OBJ[FirstUnitId].X, 0);  // both sides deployed
+  EXPECT_GT(EnemyShipCount, 0);
+  EXPECT_EQ(Caption(F08_UVOD->LbIMEkamp), "USA CAMPAIGN");
+  EXPECT_EQ(Caption(F08_UVOD->LbIMEsc), CurrentScenario.Name.str());
+  EXPECT_EQ(Caption(F08_UVOD->LBvreme), "1. TURN");
+  EXPECT_EQ(Caption(F08_UVOD->lbPP), std::to_string(CurrentScenario.ProductionPoints + 50) + " PP");
+  EXPECT_EQ(Caption(F08_UVOD->lbLEV), "CAPTAIN");
+  EXPECT_EQ(Caption(F08_UVOD->lbKSC), "Current Campaign Score: 1234");
+  EXPECT_TRUE(F08_UVOD->lbKSC->isVisible());
+  EXPECT_TRUE(F08_UVOD->SBTproduct->isVisible());
+  EXPECT_TRUE(F08_UVOD->pnHELP->isVisible());
+  Shot("briefing_campaign");
+
+  // Medals in places 1 and 2 only: place 3 shows the background picture.
+  const QImage withMedals = F08_UVOD->canvas().Image().copy();
+  CampaignState.Missions[1].Outcome = 0;
+  CampaignState.Missions[2].Outcome = 0;
+  F08_UVOD->RepaintNow();
+  const QImage without = F08_UVOD->canvas().Image().copy();
+  const auto differs = [&](int place) {
+    const int x = 37 + 24 * (place - 1) + 11, y = 160 + 15;
+    return withMedals.pixel(x, y) != without.pixel(x, y);
+  };
+  EXPECT_TRUE(differs(1));
+  EXPECT_TRUE(differs(2));
+  EXPECT_FALSE(differs(3));
+  EXPECT_NE(withMedals.pixel(37 + 11, 175), withMedals.pixel(37 + 24 + 11, 175));  // two kinds of medal
+
+  // Back from the purchase screen: nothing is set up again and the labels stay.
+  const u16 firstX = OBJ[FirstUnitId].X;
+  PlayerProductionPoints -= 40;
+  F08_UVOD->Close();
+  F08_UVOD->Show();
+  EXPECT_EQ(Caption(F08_UVOD->lbPP), std::to_string(CurrentScenario.ProductionPoints + 50) + " PP");
+  EXPECT_EQ(OBJ[FirstUnitId].X, firstX);
+
+  // The help panel, once closed, stays closed.
+  QTest::mouseClick(F08_UVOD->Label19, Qt::LeftButton);
+  EXPECT_EQ(ShowHelpPanel, 0);
+  F08_UVOD->Close();
+  F08_UVOD->Show();
+  EXPECT_FALSE(F08_UVOD->pnHELP->isVisible());
+}
+
+TEST_F(Screens, BriefingDuringAGameAndAfterALoad) {
+  GameType = 2;
+  Difficulty = 1;
+  CurrentScenario.Name = "CORAL SEA";
+  CurrentScenario.Restriction = 2;
+  Objectives[1].Kind = 2;
+  Objectives[1].Thresholds[1] = 3;
+  Objectives[1].Thresholds[2] = 2;
+  Objectives[1].Thresholds[3] = 1;
+  Objectives[1].TurnLimit = 9;
+  PlayerSide = 4;
+  GVREME = 7;
+  PlayerProductionPoints = 300;
+  F08_UVOD->Show();
+  EXPECT_EQ(MissionInitialised, 0);  // nothing set up during a game
+  EXPECT_FALSE(F08_UVOD->LbIMEkamp->isVisible());
+  EXPECT_FALSE(F08_UVOD->lbKSC->isVisible());
+  EXPECT_EQ(Caption(F08_UVOD->LBvreme), "7. TURN");
+  EXPECT_EQ(Caption(F08_UVOD->LBtextOBJ1), "OBJECTIVE: ");
+  EXPECT_EQ(Caption(F08_UVOD->LBtextOBJ2), "");
+  EXPECT_EQ(Caption(F08_UVOD->lbCILJ1), "Defend your major ports for 9 turns");
+  EXPECT_EQ(Caption(F08_UVOD->lbT1), "3 FRIENDLY PORTS");
+  EXPECT_EQ(Caption(F08_UVOD->lbT3), "1 FRIENDLY PORTS");
+  EXPECT_EQ(F08_UVOD->lbT1->palette().color(QPalette::WindowText), GameColour::Yellow);
+  EXPECT_EQ(Caption(F08_UVOD->lbREST1), "Storm ocean:");
+  EXPECT_EQ(Caption(F08_UVOD->lbREST2), "Submarines can not operate.");
+  EXPECT_EQ(Caption(F08_UVOD->lbLEV), "CADET");
+  EXPECT_EQ(Caption(F08_UVOD->lbPP), "300 PP");
+  Shot("briefing_in_game");
+  F08_UVOD->Close();
+
+  // A loaded game: no PURCHASE, and OK goes straight back to the game screen.
+  BriefingFromGame = 1;
+  GVREME = 0;
+  PlayerSide = 2;
+  F08_UVOD->Show();
+  EXPECT_FALSE(F08_UVOD->SBTproduct->isVisible());
+  EXPECT_EQ(MissionInitialised, 0);
+  EXPECT_EQ(F08_UVOD->lbT1->palette().color(QPalette::WindowText), GameColour::Red);
+  bool pictureShown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (F_JPG->isVisible()) {
+      pictureShown = true;
+      F_JPG->Close();
+    }
+  });
+  watch.start(5);
+  GVREME = 3;
+  QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);
+  EXPECT_FALSE(pictureShown);
+  EXPECT_EQ(BriefingFromGame, 0);
+  EXPECT_FALSE(F08_UVOD->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(Screens, BriefingOkAtTurnZeroShowsThePictureThenTheGameScreen) {
+  GameType = 2;
+  MissionInitialised = 1;  // set up already
+  PlayerSide = 1;
+  F08_UVOD->Show();
+  bool pictureShown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (F_JPG->isVisible() && Form::Active() == F_JPG) {
+      pictureShown = true;
+      EXPECT_FALSE(Form1->isVisible());
+      F_JPG->Close();
+    }
+  });
+  watch.start(5);
+  QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);
+  EXPECT_TRUE(pictureShown);
+  EXPECT_FALSE(F08_UVOD->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+}
+
+// The hall of fame over a game folder of its own, so the test may write its score files.
+struct HallOfFame : Screens {
+  fs::path folder = fs::temp_directory_path() / ("marevia-hall-" + std::to_string(getpid()));
+  void SetUp() override {
+    Screens::SetUp();
+    fs::remove_all(folder);
+    fs::create_directories(folder / "BAZE");
+    fs::create_directory_symlink(fs::path(MAREVIA_GAME_DIR) / "BMP", folder / "BMP");
+    fs::create_directory_symlink(fs::path(MAREVIA_GAME_DIR) / "BAZE" / "RANK", folder / "BAZE" / "RANK");
+    GameFolder = folder.string();
+    for (u8 t = 1; t <= 3; ++t) ClearScoreFile(t);
+  }
+  void TearDown() override {
+    InstallYesNoHook(nullptr);
+    Screens::TearDown();
+    fs::remove_all(folder);
+  }
+};
+
+TEST_F(HallOfFame, DrawsRowsWithFlagMedalsAndRankAndClearsOnYes) {
+  GameType = 3;
+  PlayerSide = 2;
+  CampaignState.Name = "ATLANTIC";
+  CampaignState.Score = 2000;
+  for (int k = 1; k <= 4; ++k) CampaignState.Missions[k] = {static_cast<u8>(k == 4 ? 1 : 3), 500, 700};
+  InsertScore(3, "LUETJENS", 0);
+  GameType = 2;
+  PlayerSide = 1;
+  MissionScore = 600;
+  MissionOutcome = 2;
+  CurrentScenario.Name = "CORAL SEA";
+  InsertScore(2, "FLETCHER", 650);
+  PlayerSide = 0;  // the hall of fame before any game picks a side picture by chance
+
+  ShownScoreTable = 2;
+  F88_SKOR->Show();
+  EXPECT_EQ(Caption(F88_SKOR->lbIME), "MISSION");
+  const QImage mission = F88_SKOR->canvas().Image().copy();
+  // Row 1's flag, and its victory medal on a white card.
+  EXPECT_EQ(mission.pixel(133, 63 + 34 + 10), FlagImages.Image(0).pixel(26, 16)) << "flag";
+  EXPECT_NE(mission.pixel(284 + 11, 63 + 34 + 14), mission.pixel(284 + 11 + 24, 63 + 34 + 14));
+  Shot("hall_mission");
+
+  QTest::mouseClick(F88_SKOR->btCAM, Qt::LeftButton);
+  EXPECT_EQ(ShownScoreTable, 3);
+  EXPECT_EQ(Caption(F88_SKOR->lbIME), "CAMPAIGN");
+  Shot("hall_campaign");
+
+  std::string asked;
+  InstallYesNoHook([&](const std::string& text) {
+    asked = text;
+    return false;
+  });
+  QTest::mouseClick(F88_SKOR->btCLEAN, Qt::LeftButton);
+  EXPECT_EQ(asked, " Are you sure you want to delete Campaign\r Score Table?");
+  LoadScoreTable(3);
+  EXPECT_EQ(ScoreTable[1].PlayerName, "LUETJENS");
+  InstallYesNoHook([](const std::string&) { return true; });
+  QTest::mouseClick(F88_SKOR->btCLEAN, Qt::LeftButton);
+  LoadScoreTable(3);
+  EXPECT_EQ(ScoreTable[1].GameType, 0);
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[1].PlayerName, "FLETCHER");  // the other tables stay
+
+  QTest::mouseClick(F88_SKOR->btOK, Qt::LeftButton);
+  EXPECT_FALSE(F88_SKOR->isVisible());
+}
+
+TEST_F(HallOfFame, EveryRankTitleFitsItsColumn) {
+  QImage scratch(800, 40, QImage::Format_RGB32);
+  Canvas c(&scratch);
+  for (u8 side = 1; side <= 4; ++side)
+    for (u8 rank = 1; rank <= 28; ++rank) {
+      const std::string title = RankName(side, rank);
+      c.Font = CanvasFont{"ARIAL", RankTitleSize(title), GameColour::Black, true};
+      EXPECT_LE(c.TextWidth(title), 800 - 680) << title;
+    }
+}
+
+TEST_F(HallOfFame, DamagedFileIsShownNotFatal) {
+  std::ofstream(ScoreFilePath(1), std::ios::binary | std::ios::trunc) << "short";
+  ShownScoreTable = 1;
+  F88_SKOR->Show();
+  EXPECT_TRUE(F88_SKOR->isVisible());
+  Shot("hall_damaged");
+  F88_SKOR->Close();
+}
+
+TEST_F(Screens, TutorialPagesWithNextAndBack) {
+  WhileModal(*FTUTOR, [] {
+    TFTUTOR& t = *FTUTOR;
+    EXPECT_EQ(t.CurrentPage(), 0);
+    EXPECT_FALSE(t.btBACK->isEnabled());
+    EXPECT_FALSE(t.Image[0]->pixmap().isNull());
+    Shot("tutor_0");
+    for (int page = 1; page <= 6; ++page) {
+      QTest::mouseClick(t.btNEXT, Qt::LeftButton);
+      EXPECT_EQ(t.CurrentPage(), page);
+      EXPECT_TRUE(t.btBACK->isEnabled());
+      EXPECT_FALSE(t.Image[page]->pixmap().isNull()) << page;
+      Shot("tutor_" + std::to_string(page));
+    }
+    EXPECT_FALSE(t.btNEXT->isEnabled());
+    QTest::mouseClick(t.btBACK, Qt::LeftButton);
+    EXPECT_EQ(t.CurrentPage(), 5);
+    EXPECT_TRUE(t.btNEXT->isEnabled());
+    for (int page = 4; page >= 0; --page) QTest::mouseClick(t.btBACK, Qt::LeftButton);
+    EXPECT_EQ(t.CurrentPage(), 0);
+    EXPECT_FALSE(t.btBACK->isEnabled());
+    QTest::mouseClick(t.btNEXT, Qt::LeftButton);
+    QTest::mouseClick(t.btNEXT, Qt::LeftButton);
+    QTest::mouseClick(t.btCLOSE, Qt::LeftButton);
+  });
+  EXPECT_FALSE(FTUTOR->isVisible());
+  // Opened again it starts on page 0 with BACK disabled.
+  WhileModal(*FTUTOR, [] {
+    EXPECT_EQ(FTUTOR->CurrentPage(), 0);
+    EXPECT_FALSE(FTUTOR->btBACK->isEnabled());
+    FTUTOR->btCLOSEClick();
+  });
+}
+
+}  // namespace

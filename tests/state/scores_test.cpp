@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/paths.h"
+#include "state/gamestate.h"
+#include "state/scenario.h"
+#include "state/scores.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder of its own with empty score files, the game's rank files beside them.
+struct ScoreFolder : ::testing::Test {
+  std::string saved = GameFolder;
+  fs::path folder = fs::temp_directory_path() / ("marevia-scores-" + std::to_string(getpid()));
+
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder / "BAZE");
+    fs::copy(fs::path(MAREVIA_SOURCE_DIR) / "data" / "BAZE" / "RANK", folder / "BAZE" / "RANK");
+    GameFolder = folder.string();
+    for (u8 t = 1; t <= 3; ++t) ClearScoreFile(t);
+    ResetGameState();
+    ResetCampaignState();
+    CurrentScenario = ScenarioRecord{};
+  }
+  void TearDown() override {
+    GameFolder = saved;
+    fs::remove_all(folder);
+    ResetGameState();
+    ResetCampaignState();
+    CurrentScenario = ScenarioRecord{};
+  }
+
+  // Table t with the given scores from row 1, each named after its row.
+  void FillTable(u8 t, const std::vector<u16>& scores) {
+    LoadScoreTable(t);
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+      ScoreRecord& r = ScoreTable[static_cast<long>(i + 1)];
+      r.PlayerName = "ROW" + std::to_string(i + 1);
+      r.Side = 1;
+      r.GameType = t;
+      r.Score = scores[i];
+    }
+    SaveScoreTable(t);
+  }
+};
+
+TEST_F(ScoreFolder, FileIsFifteenRecordsOfFiftyTwoBytesFieldByField) {
+  LoadScoreTable(2);
+  ScoreRecord& r = ScoreTable[1];
+  r.PlayerName = "NELSON";
+  r.Side = 3;
+  r.ScenarioCode = 0x2A;
+  r.ScenarioName = "NORTH CAPE";
+  r.GameType = 2;
+  r.Score = 0x1234;
+  r.MajorVictories = 1;
+  r.Victories = 2;
+  r.MinorVictories = 3;
+  r.Rank = 17;
+  SaveScoreTable(2);
+
+  const std::vector<u8> bytes = ReadFileBytes(ScoreFilePath(2));
+  ASSERT_EQ(bytes.size(), 780u);
+  EXPECT_EQ(bytes[0], 6);
+  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 7), "NELSON");
+  EXPECT_EQ(bytes[7], 0);  // past the length
+  EXPECT_EQ(bytes[16], 3);
+  EXPECT_EQ(bytes[17], 0x2A);
+  EXPECT_EQ(bytes[18], 10);
+  EXPECT_EQ(bytes[44], 2);
+  EXPECT_EQ(bytes[45], 0);
+  EXPECT_EQ(bytes[46], 0x34);
+  EXPECT_EQ(bytes[47], 0x12);
+  EXPECT_EQ((std::vector<u8>(bytes.begin() + 48, bytes.begin() + 52)), (std::vector<u8>{1, 2, 3, 17}));
+  EXPECT_TRUE(std::all_of(bytes.begin() + 52, bytes.end(), [](u8 b) { return b == 0; }));
+
+  ScoreTable[1] = ScoreRecord{};
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[1].PlayerName, "NELSON");
+  EXPECT_EQ(ScoreTable[1].ScenarioName, "NORTH CAPE");
+  EXPECT_EQ(ScoreTable[1].Score, 0x1234);
+  EXPECT_EQ(ScoreTable[1].Rank, 17);
+}
+
+TEST_F(ScoreFolder, MissingFileIsEmptyAndBadFilesNameThemselves) {
+  fs::remove(ScoreFilePath(1));
+  LoadScoreTable(1);
+  EXPECT_EQ(ScoreTable[1].GameType, 0);
+
+  const std::string path = ScoreFilePath(1);
+  WriteFileBytes(path, std::vector<u8>(779, 0));
+  try {
+    LoadScoreTable(1);
+    FAIL();
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("SK1.OBJ"), std::string::npos) << e.what();
+  }
+  std::vector<u8> badSide(780, 0);
+  badSide[44] = 1;  // a used row
+  badSide[16] = 9;  // of no side
+  WriteFileBytes(path, badSide);
+  EXPECT_THROW(LoadScoreTable(1), DataFileError);
+  std::vector<u8> longName(780, 0);
+  longName[0] = 16;
+  WriteFileBytes(path, longName);
+  EXPECT_THROW(LoadScoreTable(1), DataFileError);
+  EXPECT_THROW(ScoreFilePath(4), TableIndexError);
+}
+
+TEST_F(ScoreFolder, EqualScoreGoesBelowAndRowFifteenDropsOut) {
+  FillTable(2, {1500, 1400, 1300, 1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
+  GameType = 2;
+  EXPECT_EQ(ScoreTablePosition(1100), 6);
+  EXPECT_EQ(ScoreTablePosition(100), 0);
+  EXPECT_EQ(ScoreTablePosition(101), 15);
+  EXPECT_EQ(ScoreTablePosition(60000), 1);
+
+  MissionScore = 1100;
+  MissionOutcome = 2;
+  PlayerSide = 4;
+  CurrentScenario.Code = 77;
+  CurrentScenario.Name = "MIDWAY";
+  InsertScore(2, "A VERY LONG PLAYER NAME", 1300);
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[5].PlayerName, "ROW5");
+  const ScoreRecord& r = ScoreTable[6];
+  EXPECT_EQ(r.PlayerName, "A VERY LONG PLA");
+  EXPECT_EQ(r.Side, 4);
+  EXPECT_EQ(r.ScenarioCode, 77);
+  EXPECT_EQ(r.ScenarioName, "MIDWAY");
+  EXPECT_EQ(r.GameType, 2);
+  EXPECT_EQ(r.Score, 1100);
+  EXPECT_EQ((std::vector<u8>{r.MajorVictories, r.Victories, r.MinorVictories}), (std::vector<u8>{0, 1, 0}));
+  EXPECT_EQ(r.Rank, MissionRankFor(1100, 1300));
+  EXPECT_EQ(ScoreTable[7].PlayerName, "ROW6");
+  EXPECT_EQ(ScoreTable[15].PlayerName, "ROW14");  // ROW15 dropped out
+}
+
+TEST_F(ScoreFolder, ZeroNeverEntersAndTheCurrentGameTypeDecides) {
+  GameType = 1;
+  MissionScore = 0;
+  InsertScore(1, "NOBODY", 650);
+  LoadScoreTable(1);
+  EXPECT_EQ(ScoreTable[1].GameType, 0);
+
+  // The position is looked up in the table of the game played.
+  FillTable(1, {900});
+  MissionScore = 500;
+  MissionOutcome = 3;
+  PlayerSide = 2;
+  InsertScore(1, "DOENITZ", 650);
+  LoadScoreTable(1);
+  EXPECT_EQ(ScoreTable[2].PlayerName, "DOENITZ");
+  EXPECT_EQ(ScoreTable[2].MajorVictories, 1);
+  EXPECT_EQ(ScoreTable[2].Victories + ScoreTable[2].MinorVictories, 0);
+}
+
+TEST_F(ScoreFolder, CampaignEntryCountsMedalsOfItsMissions) {
+  GameType = 3;
+  PlayerSide = 1;
+  CampaignState.Code = 0x1F4;
+  CampaignState.Name = "PACIFIC";
+  CampaignState.Score = 2000;
+  const u8 outcomes[] = {3, 2, 3, 2, 1, 3, 2, 2, 3, 2};
+  for (int k = 1; k <= 10; ++k) CampaignState.Missions[k] = {outcomes[k - 1], 200, 280};
+  InsertScore(3, "HALSEY", 0);
+  LoadScoreTable(3);
+  const ScoreRecord& r = ScoreTable[1];
+  EXPECT_EQ(r.ScenarioCode, 0xF4);
+  EXPECT_EQ(r.ScenarioName, "PACIFIC");
+  EXPECT_EQ(r.Score, 2000);
+  EXPECT_EQ((std::vector<u8>{r.MajorVictories, r.Victories, r.MinorVictories}), (std::vector<u8>{4, 5, 1}));
+  EXPECT_EQ(r.Rank, CampaignRank());
+}
+
+TEST(Ranks, MissionThresholdsAreThirteenthsOfTheBest) {
+  struct Case {
+    u16 score, max;
+    u8 rank;
+  } cases[] = {{49, 650, 28}, {50, 650, 27}, {99, 650, 27}, {100, 650, 26}, {599, 650, 17},
+               {600, 650, 16}, {650, 650, 16}, {9999, 650, 16}, {0, 0, 16}, {0, 13, 28}};
+  for (const Case& c : cases) EXPECT_EQ(MissionRankFor(c.score, c.max), c.rank) << c.score << "/" << c.max;
+}
+
+TEST(Ranks, CampaignThresholdsOverPlayedMissions) {
+  ResetCampaignState();
+  EXPECT_EQ(CampaignRank(), 28);  // nothing played
+  for (int k = 1; k <= 10; ++k) CampaignState.Missions[k] = {2, 0, 280};
+  CampaignState.Missions[11] = {0, 0, 5000};  // not played: not counted
+  struct Case {
+    u16 score;
+    u8 rank;
+  } cases[] = {{99, 28}, {100, 27}, {2699, 2}, {2700, 1}, {60000, 1}};
+  for (const Case& c : cases) {
+    CampaignState.Score = c.score;
+    EXPECT_EQ(CampaignRank(), c.rank) << c.score;
+  }
+  ResetCampaignState();
+}
+
+TEST(Ranks, TitlesAfterNumberAndSixIgnoredCharacters) {
+  const std::string text =
+      " 1  =   Fleet Admiral  \r\n"
+      "\r\n"
+      "17xxxxxxA Title Longer Than Twenty-Three\n"
+      "261      short\n"
+      "28";
+  EXPECT_EQ(RankNameInText(text, "T", 1), "Fleet Admiral");
+  EXPECT_EQ(RankNameInText(text, "T", 17), "A Title Longer Than Twe");
+  EXPECT_EQ(RankNameInText(text, "T", 5), "short");  // read as a byte
+  EXPECT_EQ(RankNameInText(text, "T", 28), "");
+  EXPECT_EQ(RankNameInText(text, "T", 6), "");
+  EXPECT_THROW(RankNameInText("x  =   Admiral\n", "T", 1), DataFileError);
+}
+
+TEST(Ranks, EverySideHasTwentyEightDistinctTitles) {
+  const std::string saved = GameFolder;
+  GameFolder = MAREVIA_SOURCE_DIR "/data";
+  for (u8 side = 1; side <= 4; ++side) {
+    std::set<std::string> titles;
+    for (u8 rank = 1; rank <= 28; ++rank) {
+      const std::string t = RankName(side, rank);
+      EXPECT_FALSE(t.empty()) << int(side) << " " << int(rank);
+      EXPECT_LE(t.size(), 23u);
+      titles.insert(t);
+    }
+    EXPECT_EQ(titles.size(), 28u) << int(side);
+  }
+  for (u8 t = 1; t <= 3; ++t) {
+    LoadScoreTable(t);  // the score files the game comes with are empty
+    for (int r = 1; r <= 15; ++r) EXPECT_EQ(ScoreTable[r].GameType, 0);
+  }
+  GameFolder = saved;
+}
+
+}  // namespace
