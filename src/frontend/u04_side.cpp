@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "core/rounding.h"
 #include "display/graphics.h"
@@ -338,7 +339,8 @@ void TF04_SIDE::DrawSelectionPreview() {
     return;
   }
   if (GameType != 1 && GameType != 2) return;
-  const i32 s = PreviewCellSize = PreviewCellSizeFor(MapWidth, PreviewCellSize);
+  // Sized by the longer side, so that a map taller than it is wide fits the square too.
+  const i32 s = PreviewCellSize = PreviewCellSizeFor(std::max(MapWidth, MapHeight), PreviewCellSize);
   QImage preview(300, 300, QImage::Format_RGB32);
   Canvas c(&preview);
   const i32 ox = (300 - MapWidth * s) / 2;

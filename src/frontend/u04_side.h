@@ -37,9 +37,9 @@ extern long SelectionRowCount;
 // Pixels per map cell of the preview; it keeps its value for a map width it has no size for.
 extern i32 PreviewCellSize;
 
-// The preview's cell size for a map width: 5 for 18..36, 42..48 and 54..60, 3 for 66..96,
+// The preview's cell size for the longer side of a map: 5 for 18..36, 42..48 and 54..60, 3 for 66..96,
 // and `previous` for any other width.
-i32 PreviewCellSizeFor(i32 mapWidth, i32 previous);
+i32 PreviewCellSizeFor(i32 mapSide, i32 previous);
 
 // Fills SelectionRows with the records of SCENARIO.FLS whose kind is GameType.
 void LoadScenarioRows();

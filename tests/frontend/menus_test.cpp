@@ -318,6 +318,12 @@ TEST(Menus, NewMissionRunsDifficultySelectionAndBriefingThenBackToTheMenu) {
     EXPECT_EQ(PreviewCellSize, 5);
     EXPECT_NE(F04_SIDE->canvas().Image().pixel(446, 19 + 150), qRgb(0, 0, 0));
     EXPECT_NE(F04_SIDE->canvas().Image().pixel(446 + 299, 19 + 150), qRgb(0, 0, 0));
+    // Row 3 lies on a 60x72 map: sized by its height, 3-pixel cells, all of it in the square.
+    ClickRow(F04_SIDE, 3);
+    EXPECT_EQ(MapHeight, 72);
+    EXPECT_EQ(PreviewCellSize, 3);
+    EXPECT_EQ(F04_SIDE->canvas().Image().pixel(446 + 150, 19 + 41), qRgb(0, 0, 0));
+    EXPECT_NE(F04_SIDE->canvas().Image().pixel(446 + 150, 19 + 42), qRgb(0, 0, 0));
     Click(F04_SIDE->SBtBACK);
   });
   EXPECT_TRUE(again.Run([] { Click(F2_MENI->BTsSCEN); }));
