@@ -5,11 +5,11 @@
 #include "display/game_forms.h"
 #include "frontend/menu_forms.h"
 #include "frontend/u00_meni.h"
+#include "frontend/u04_side.h"
+#include "frontend/u130_tekst.h"
 #include "frontend/u_fkara.h"
 
-TF04_SIDE* F04_SIDE = nullptr;
 TF85_KRAJ* F85_KRAJ = nullptr;
-TF130_TEKST* F130_TEKST = nullptr;
 TFSUBMIT* FSUBMIT = nullptr;
 
 namespace {

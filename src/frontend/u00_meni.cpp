@@ -1,38 +1,164 @@
 #include "frontend/u00_meni.h"
 
+#include <QFileDialog>
+
+#include "core/errors.h"
+#include "core/paths.h"
 #include "display/game_forms.h"
 #include "display/graphics.h"
 #include "display/sound.h"
+#include "frontend/menu_forms.h"
 #include "frontend/startup.h"
+#include "frontend/u04_side.h"
+#include "frontend/u130_tekst.h"
 #include "frontend/u_fkara.h"
 #include "platform/fonts.h"
+#include "platform/messagebox.h"
+#include "platform/picture.h"
+#include "platform/shell.h"
 #include "state/gamestate.h"
+#include "state/saves.h"
+#include "state/unittypes.h"
 
 TF2_MENI* F2_MENI = nullptr;
 
+namespace {
+
+QPushButton* MakeMenuButton(TF2_MENI* menu, int top, const char* caption, const QColor& colour,
+                            void (TF2_MENI::*handler)()) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), menu);
+  button->setObjectName(QString::fromLatin1(caption));
+  button->setGeometry(8, top, 170, 33);
+  button->setFlat(true);
+  button->setFont(GameFont("ARIAL", 15, true));
+  // A dark veil behind the caption keeps it readable over the bright parts of the picture.
+  button->setStyleSheet(QStringLiteral("QPushButton { color: rgb(%1, %2, %3); border: none; text-align: left;"
+                                       " padding-left: 6px; background: rgba(0, 0, 40, 110); }")
+                            .arg(colour.red())
+                            .arg(colour.green())
+                            .arg(colour.blue()));
+  QObject::connect(button, &QPushButton::clicked, menu, [menu, handler] { (menu->*handler)(); });
+  return button;
+}
+
+}  // namespace
+
+std::string HelpPagePath() { return GamePath("/help/help.htm"); }
+
 TF2_MENI::TF2_MENI() : Form("F2_MENI") {
   SetColor(GameColour::Silver);
+  // The static parts: the square beside the version and the title words under the logo.
+  MakeBox(this, 20, 11, 9, 9, GameColour::Yellow);
   lbVERZIJA = MakeLabel(this, 34, 7, "v X.XXa", "ARIAL", 15, true, GameColour::Red);
-  SBtEXIT = new QPushButton(QStringLiteral("EXIT GAME"), this);
-  SBtEXIT->setGeometry(8, 541, 170, 33);
-  SBtEXIT->setFlat(true);
-  SBtEXIT->setFont(GameFont("ARIAL", 15, true));
-  SBtEXIT->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-  QObject::connect(SBtEXIT, &QPushButton::clicked, this, [this] { SBtEXITClick(); });
+  AddTitleWords(this, 548, 440);
+
+  BTsSCEN = MakeMenuButton(this, 49, "NEW MISSION", GameColour::Red, &TF2_MENI::BTsSCENClick);
+  SBtCAMP = MakeMenuButton(this, 106, "NEW CAMPAIGN", GameColour::Yellow, &TF2_MENI::SBtCAMPClick);
+  SBtDEATH = MakeMenuButton(this, 164, "DEATH MATCH", GameColour::Yellow, &TF2_MENI::SBtDEATHClick);
+  SBtLOAD = MakeMenuButton(this, 221, "LOAD GAME", GameColour::Yellow, &TF2_MENI::SBtLOADClick);
+  sbtTUTOR = MakeMenuButton(this, 276, "TUTORIAL", GameColour::Yellow, &TF2_MENI::sbtTUTORClick);
+  SBtHELP = MakeMenuButton(this, 330, "HELP", GameColour::Yellow, &TF2_MENI::SBtHELPClick);
+  sbSKOR = MakeMenuButton(this, 383, "HALL OF FAME", GameColour::Yellow, &TF2_MENI::sbSKORClick);
+  SBtABOUT = MakeMenuButton(this, 435, "ABOUT", GameColour::Yellow, &TF2_MENI::SBtABOUTClick);
+  SBtEXIT = MakeMenuButton(this, 541, "EXIT GAME", GameColour::Red, &TF2_MENI::SBtEXITClick);
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
 }
 
 void TF2_MENI::FormActivate() {
-  if (StartupFormShown == 0) F0_KARA->ShowModal();
+  const bool firstActivation = StartupFormShown == 0;
+  if (firstActivation) F0_KARA->ShowModal();
   if (ApplicationTerminating()) return;
   if (GraphicsLoaded == 0) {
     LoadGraphics();
     GraphicsLoaded = 1;
   }
+  SBtCAMP->setEnabled(true);
+  if (firstActivation) RepaintNow();  // the menu's pictures wait for the start-up
 }
 
-void TF2_MENI::FormPaint() { SetCaption(lbVERZIJA, VersionText.str()); }
+void TF2_MENI::FormPaint() {
+  SetCaption(lbVERZIJA, VersionText.str());
+  // Not before the start-up form has set the screen up, and not after a fatal error (one
+  // message, not one per paint).
+  if (ApplicationTerminating() || StartupFormShown == 0 || F0_KARA->isVisible()) return;
+  Canvas& c = canvas();
+  c.Draw(0, 0, LoadPicture("\\BMP\\MENI\\uvod.bmp"));
+  c.DrawTransparent(600, 99, LoadPicture("\\BMP\\MENI\\ZNAK.BMP"));
+  c.DrawTransparent(630, 227, LoadPicture("\\BMP\\MENI\\LOGO.BMP"));
+}
+
+void TF2_MENI::StartNewGame(u8 kind) {
+  PlaySoundEffect(253);
+  // The game screen's view switch is not built yet; once it is, a new game puts its
+  // caption to "STR" here, so that every game starts in the tactical view.
+  F04_SIDE->PrepareForKind(kind);
+  GameOver = 0;
+  GameType = kind;
+  if (kind != 3) ScenarioNumber = 1;
+  F130_TEKST->Tag = 0;
+  if (kind == 3)
+    F130_TEKST->Show();
+  else
+    F130_TEKST->ShowModal();
+}
+
+void TF2_MENI::SBtDEATHClick() { StartNewGame(1); }
+void TF2_MENI::BTsSCENClick() { StartNewGame(2); }
+void TF2_MENI::SBtCAMPClick() { StartNewGame(3); }
+
+std::string TF2_MENI::DLloadExecute() {
+  if (ChooseSavedGame) return ChooseSavedGame();
+  std::string chosen;
+  RunModalOverActiveForm([&] {
+    QFileDialog dialog(this, QStringLiteral("Tessen  load game"), QString::fromStdString(GamePath("/SAVE")),
+                       QStringLiteral("Saved games (*.sav *.SAV)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().first().toStdString();
+  });
+  return chosen;
+}
+
+void TF2_MENI::SBtLOADClick() {
+  PlaySoundEffect(253);
+  InitUnitTypes();
+  const std::string path = DLloadExecute();
+  if (path.empty()) return;  // cancelled: the menu stays
+  try {
+    LoadGameForPlay(path);
+  } catch (const DataFileError& error) {
+    // A bad saved game leaves the running state as it was: say so and stay in the menu.
+    ShowMessage(error.what());
+    return;
+  }
+  F08_UVOD->ShowModal();
+}
+
+void TF2_MENI::sbtTUTORClick() {
+  PlaySoundEffect(253);
+  FTUTOR->ShowModal();
+}
+
+void TF2_MENI::SBtHELPClick() {
+  PlaySoundEffect(253);
+  // The opener reports a missing page or browser itself, if at all.
+  OpenWithDefaultProgram(HelpPagePath());
+}
+
+void TF2_MENI::sbSKORClick() {
+  PlaySoundEffect(253);
+  ShownScoreTable = 1;
+  F88_SKOR->ShowModal();
+}
+
+void TF2_MENI::SBtABOUTClick() {
+  PlaySoundEffect(253);
+  MessageCode = 53;
+  F70_PORUKA->ShowModal();
+}
 
 void TF2_MENI::SBtEXITClick() {
   PlaySoundEffect(253);

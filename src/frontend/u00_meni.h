@@ -1,9 +1,12 @@
 #pragma once
-// The main menu, the application's main form. Its first activation runs the start-up
-// form; the new-game, load, help, hall-of-fame, tutorial and about buttons come with
-// the menu itself.
+// The main menu, the application's main form and the hub between games. Its first
+// activation runs the start-up form; each new-game button sets the kind of game, prepares
+// the selection form for it and opens the difficulty screen.
 #include <QPushButton>
+#include <functional>
+#include <string>
 
+#include "core/types.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,11 +15,39 @@ class TF2_MENI : public Form {
   TF2_MENI();
 
   QLabel* lbVERZIJA;
+  QPushButton* BTsSCEN;
+  QPushButton* SBtCAMP;
+  QPushButton* SBtDEATH;
+  QPushButton* SBtLOAD;
+  QPushButton* sbtTUTOR;
+  QPushButton* SBtHELP;
+  QPushButton* sbSKOR;
+  QPushButton* SBtABOUT;
   QPushButton* SBtEXIT;
 
   void FormActivate();
   void FormPaint();
+  void SBtDEATHClick();
+  void BTsSCENClick();
+  void SBtCAMPClick();
+  void SBtLOADClick();
+  void sbtTUTORClick();
+  void SBtHELPClick();
+  void sbSKORClick();
+  void SBtABOUTClick();
   void SBtEXITClick();
+
+  // The three new-game buttons: kind 1 death match, 2 mission, 3 campaign.
+  void StartNewGame(u8 kind);
+
+  // The open dialog of LOAD GAME, titled "Tessen  load game", on the SAVE folder: an
+  // existing file only, opened read-only. Returns the chosen path, "" when cancelled.
+  std::string DLloadExecute();
+  // Tests choose the file themselves: while set, it answers in place of the dialog.
+  std::function<std::string()> ChooseSavedGame;
 };
 
 extern TF2_MENI* F2_MENI;
+
+// The help page of the game folder, as the shell is asked to open it.
+std::string HelpPagePath();

@@ -1,7 +1,5 @@
 #include "frontend/u_fkara.h"
 
-#include <QFrame>
-
 #include "core/clock.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
@@ -21,17 +19,15 @@ const char* const kModeChangeFailed =
     " AUTOMATIC CHANGE FAILED!\rYOU MUST MANUALLY CHANGE\r    SCREEN RESOLUTION TO\r  800x600 WITH 256 COLORS\r"
     " AND START PROGRAM AGAIN";
 
-QFrame* MakeBox(QWidget* parent, int x, int y, int width, int height, const QColor& colour) {
-  auto* box = new QFrame(parent);
-  box->setGeometry(x, y, width, height);
-  box->setAutoFillBackground(true);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, colour);
-  box->setPalette(palette);
-  return box;
-}
-
 }  // namespace
+
+void AddTitleWords(QWidget* parent, int x, int y) {
+  MakeLabel(parent, x, y, "Marevia", "ARIAL", 30, true, GameColour::White);
+  MakeBox(parent, x + 2, y + 48, 236, 2, GameColour::Yellow);
+  MakeLabel(parent, x + 4, y + 54, "Korvane", "ARIAL", 16, true, GameColour::Yellow);
+  MakeLabel(parent, x + 6, y + 82, "E  D  I  T  I  O  N", "ARIAL", 9, true, GameColour::Silver);
+  MakeBox(parent, x + 2, y + 102, 236, 1, GameColour::Yellow);
+}
 
 double FontScaleFor(int pixelsPerInch) {
   return pixelsPerInch > 96 && pixelsPerInch <= 120 ? 96.0 / pixelsPerInch : 1.0;
@@ -42,11 +38,7 @@ TF0_KARA::TF0_KARA() : Form("F0_KARA") {
   // The static parts: title words, lines and the square beside the version.
   MakeBox(this, 8, 11, 9, 9, GameColour::Yellow);
   LBverzija = MakeLabel(this, 21, 7, "v X.XXx", "ARIAL", 10, true, GameColour::Red);
-  MakeLabel(this, 24, 418, "Marevia", "ARIAL", 30, true, GameColour::White);
-  MakeBox(this, 26, 466, 236, 2, GameColour::Yellow);
-  MakeLabel(this, 28, 472, "Korvane", "ARIAL", 16, true, GameColour::Yellow);
-  MakeLabel(this, 30, 500, "E  D  I  T  I  O  N", "ARIAL", 9, true, GameColour::Silver);
-  MakeBox(this, 26, 520, 236, 1, GameColour::Yellow);
+  AddTitleWords(this, 24, 418);
   MakeLabel(this, 520, 584, "BEST PERFORMANCE WITH RESOLUTION 800x600  ", "ARIAL", 7, true, GameColour::Silver);
 
   lBLOAD = MakeLabel(this, 358, 514, "LOADING...", "CURIER NEW", 10, true, GameColour::Yellow);

@@ -27,5 +27,8 @@ class TF0_KARA : public Form {
 
 extern TF0_KARA* F0_KARA;
 
+// The game's title words with their lines, from (x, y): the start-up form and the menu.
+void AddTitleWords(QWidget* parent, int x, int y);
+
 // The text scale for a screen of `pixelsPerInch`: 96 / ppi from 97 to 120 dpi, else 1.0.
 double FontScaleFor(int pixelsPerInch);

@@ -15,6 +15,16 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, con
   return label;
 }
 
+QFrame* MakeBox(QWidget* parent, int x, int y, int width, int height, const QColor& colour) {
+  auto* box = new QFrame(parent);
+  box->setGeometry(x, y, width, height);
+  box->setAutoFillBackground(true);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Window, colour);
+  box->setPalette(palette);
+  return box;
+}
+
 void SetCaption(QLabel* label, const std::string& caption) {
   label->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
   label->adjustSize();

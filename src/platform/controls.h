@@ -1,6 +1,7 @@
 #pragma once
 // The few controls the forms place by hand: labels and a progress bar that, like the
 // original's, shows each step at once even while the game busy-waits.
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <string>
@@ -10,6 +11,8 @@
 // A transparent label at (x, y) in the given font and colour, sized to its caption.
 QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, const std::string& font, int size,
                   bool bold, const QColor& colour);
+// A plain box of one colour: the lines and squares of the title pictures.
+QFrame* MakeBox(QWidget* parent, int x, int y, int width, int height, const QColor& colour);
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const std::string& caption);
 

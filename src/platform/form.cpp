@@ -211,6 +211,9 @@ void RunModalOverActiveForm(const std::function<void()>& body) {
   Form* below = active;
   active = nullptr;
   body();
+  // A form that the modal one opened as it closed (a modeless step of a chain) stays the
+  // active one; otherwise the form below comes back.
+  if (active && active->isVisible()) return;
   if (below && below->isVisible() && !terminating) below->Activate();
 }
 

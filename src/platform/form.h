@@ -83,16 +83,23 @@ class Form : public QWidget {
   QEventLoop* loop_ = nullptr;
 };
 
-// A form with nothing on it yet, under its given class and instance names.
-#define MAREVIA_EMPTY_FORM(Class, Instance) \
-  class Class : public Form {               \
-   public:                                  \
-    Class() : Form(#Instance) {}            \
-  };                                        \
+// A form with nothing on it yet, under its given class and instance names. A click or a
+// key closes it, so a road that leads to a screen not built yet never leaves the player stuck.
+#define MAREVIA_EMPTY_FORM(Class, Instance)                                \
+  class Class : public Form {                                              \
+   public:                                                                 \
+    Class() : Form(#Instance) {                                            \
+      OnKeyDown = [this](int&, Qt::KeyboardModifiers) { Close(); };        \
+    }                                                                      \
+                                                                           \
+   protected:                                                              \
+    void mousePressEvent(QMouseEvent*) override { Close(); }               \
+  };                                                                       \
   extern Class* Instance
 
 // Runs `body` (a modal loop of some kind) with no form active; afterwards the form that
-// was active becomes active again, unless the application is ending.
+// was active becomes active again, unless the application is ending or a form shown
+// during the body is active by then.
 void RunModalOverActiveForm(const std::function<void()>& body);
 
 // Shows `main` as the application's main form and runs the message loop until the main

@@ -50,6 +50,8 @@ void MakePictures(const fs::path& folder) {
   title.fill(Qt::white);
   QPainter(&title).fillRect(20, 5, 20, 10, Qt::blue);
   SavePicture(title, folder / "BMP" / "MENI" / "LOGO.BMP", "BMP");
+  // The menu's own picture behind it, the game's.
+  fs::copy_file(fs::path(MAREVIA_GAME_DIR) / "BMP" / "MENI" / "uvod.bmp", folder / "BMP" / "MENI" / "uvod.bmp");
   // The sprite sheets that the start-up cuts: the game's own.
   for (const fs::directory_entry& sheet : fs::directory_iterator(fs::path(MAREVIA_GAME_DIR) / "BMP"))
     if (sheet.is_regular_file()) fs::copy_file(sheet.path(), folder / "BMP" / sheet.path().filename());
