@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/paths.h"
 #include "core/random.h"
@@ -40,30 +41,45 @@ std::array<i32, 3> CandidateColumns(i32 x0, u8 heading) {
   return {x0, x0 + 2, x0 + 4};
 }
 
-bool TryPlaceInArea(u16 id, const HomePass& pass) {
+// Where a new ship of one or two cells goes in a home area, as PlaceNewUnit chooses it.
+struct HomePlace {
+  CellPos bow;
+  CellPos stern;  // two-cell ships only
+  u8 heading = 0;
+};
+
+// The first place of a pass whose cells `isFree` accepts.
+template <typename FreeCell>
+std::optional<HomePlace> FindPlaceInArea(bool twoCell, const HomePass& pass, FreeCell isFree) {
   const ZoneRecord& area = AiZones[pass.zone];
   // A home area's Size column holds the heading of its ships; anything but west is east.
   const u8 heading = area.Size == 4 ? 4 : 0;
   const i32 x0 = area.X0 + (heading == 4 ? -pass.shift : pass.shift);
-  const bool twoCell = IsTwoCellType(OBJ[id].TIP);
   for (i32 c : CandidateColumns(x0, heading)) {
     for (i32 y = area.Y0; y <= area.Y0 + 5; ++y) {
       if (twoCell) {
-        if (!IsFreeSeaCell(c, y) || !IsFreeSeaCell(c + 1, y)) continue;
+        if (!isFree(c, y) || !isFree(c + 1, y)) continue;
         const i32 bow = heading == 0 ? c + 1 : c;
-        SetUnitPosition(id, static_cast<u8>(bow), static_cast<u8>(y), heading);
-        const CellPos stern = SternCell(bow, y, heading);
-        SetUnitPosition(id + SternOffset, static_cast<u8>(stern.x), static_cast<u8>(stern.y), heading);
-        return true;
+        return HomePlace{{bow, y}, SternCell(bow, y, heading), heading};
       }
-      for (i32 x : {c, c + 1}) {
-        if (!IsFreeSeaCell(x, y)) continue;
-        SetUnitPosition(id, static_cast<u8>(x), static_cast<u8>(y), heading);
-        return true;
-      }
+      for (i32 x : {c, c + 1})
+        if (isFree(x, y)) return HomePlace{{x, y}, {}, heading};
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+// The three passes of a side: its own home area, its ally's, the ally's 4 columns inward.
+template <typename FreeCell>
+std::optional<HomePlace> FindHomePlace(u8 side, bool twoCell, FreeCell isFree) {
+  const u8 own = HomeZoneOfSide(side);
+  const u8 ally = HomeZoneOfSide(AllyOf(side));
+  const HomePass passes[] = {{own, 0}, {ally, 0}, {ally, 4}};
+  for (const HomePass& pass : passes) {
+    if (pass.zone == 0) continue;
+    if (const std::optional<HomePlace> place = FindPlaceInArea(twoCell, pass, isFree)) return place;
+  }
+  return std::nullopt;
 }
 
 // ---- name lists ----
@@ -274,13 +290,39 @@ void CreatePurchasedUnits() {
 }
 
 bool PlaceNewUnit(u16 id) {
-  const u8 side = SideOfUnit(id);
-  const u8 own = HomeZoneOfSide(side);
-  const u8 ally = HomeZoneOfSide(AllyOf(side));
-  const HomePass passes[] = {{own, 0}, {ally, 0}, {ally, 4}};
-  for (const HomePass& pass : passes)
-    if (pass.zone != 0 && TryPlaceInArea(id, pass)) return true;
-  return false;
+  const bool twoCell = IsTwoCellType(OBJ[id].TIP);
+  const std::optional<HomePlace> place = FindHomePlace(SideOfUnit(id), twoCell, IsFreeSeaCell);
+  if (!place) return false;
+  SetUnitPosition(id, static_cast<u8>(place->bow.x), static_cast<u8>(place->bow.y), place->heading);
+  if (twoCell)
+    SetUnitPosition(id + SternOffset, static_cast<u8>(place->stern.x), static_cast<u8>(place->stern.y),
+                    place->heading);
+  return true;
+}
+
+PurchaseFit CheckPurchaseListFits() {
+  u16 freeSlots = 0;
+  for (u16 i = 1; i <= SideSlots; ++i)
+    if (OBJ[PlayerUnitBase + i].Active == 0) ++freeSlots;
+  // The cells the listed ships before this one would take, in the order FINISH places them.
+  std::vector<CellPos> taken;
+  auto isFree = [&](i32 x, i32 y) {
+    return IsFreeSeaCell(x, y) && std::find(taken.begin(), taken.end(), CellPos{x, y}) == taken.end();
+  };
+  for (u8 row = 1; row <= PurchasableTypeCount; ++row) {
+    const u8 type = PurchaseRowToType(row);
+    for (u8 k = 0; k < PurchaseCounts[row]; ++k) {
+      if (freeSlots == 0) return PurchaseFit::NoFreeSlot;
+      --freeSlots;
+      if (IsAircraftType(type)) continue;  // planes are placed by hand, on land
+      const bool twoCell = IsTwoCellType(type);
+      const std::optional<HomePlace> place = FindHomePlace(PlayerSide, twoCell, isFree);
+      if (!place) return PurchaseFit::NoRoomAtSea;
+      taken.push_back(place->bow);
+      if (twoCell) taken.push_back(place->stern);
+    }
+  }
+  return PurchaseFit::Fits;
 }
 
 void SetUnitPosition(u16 id, u8 x, u8 y, u8 heading) {
