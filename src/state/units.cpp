@@ -158,6 +158,9 @@ std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
   return std::nullopt;
 }
 
+// What a unit keeps of a name's 16-character field: the first 15 characters, blanks included.
+std::string HeldName(const std::string& field) { return field.substr(0, 15); }
+
 bool NameTakenOnSide(u16 base, std::string_view name) {
   for (u16 id = base + 1; id <= base + SideSlots; ++id) {
     const UnitRecord& u = OBJ[id];
@@ -203,11 +206,13 @@ u8 SideOfUnit(u16 id) { return IsPlayerUnitId(id) ? PlayerSide : EnemySide; }
 void PutUnitOnCell(u16 id, u8 x, u8 y, u8 heading) {
   UnitRecord& unit = OBJ[id];
   const bool twoCell = IsTwoCellType(unit.TIP);
+  // The cells it leaves are given back as the moves give them back: a unit stacked on it
+  // (a fixed placement shifted onto a taken cell) keeps its place.
   if (unit.X != 0) {
-    GM(unit.X, unit.Y) = unit.POZADINA;
+    GiveBackCell(id, unit.X, unit.Y);
     if (twoCell) {
       const UnitRecord& stern = OBJ[id + SternOffset];
-      if (stern.X != 0) GM(stern.X, stern.Y) = stern.POZADINA;
+      if (stern.X != 0) GiveBackCell(id + SternOffset, stern.X, stern.Y);
     }
   }
   unit.X = x;
@@ -358,7 +363,9 @@ void GenerateUnitName(u16 id) {
   std::array<u8, 20> free{};
   int freeCount = 0;
   for (int r = 0; r < section->count; ++r) {
-    std::string_view name = TrimBlanks(section->names[r]);
+    // Compared as a unit would hold it: a name filling its 16-character field is cut to 15.
+    const std::string held = HeldName(section->names[r]);
+    std::string_view name = TrimBlanks(held);
     if (!name.empty() && !NameTakenOnSide(base, name)) free[freeCount++] = static_cast<u8>(r);
   }
   if (freeCount == 0) {
@@ -367,7 +374,7 @@ void GenerateUnitName(u16 id) {
   }
   // One draw among the names still free: the same chances as drawing until a free one
   // comes up, and it ends even when the clock stands still.
-  unit.IME = section->names[free[RandomReseeded(freeCount)]].substr(0, 15);
+  unit.IME = HeldName(section->names[free[RandomReseeded(freeCount)]]);
 }
 
 void CreateUnitOnMap(u16 id, u8 type, CellPos cell) {
