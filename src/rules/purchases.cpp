@@ -28,6 +28,7 @@ constexpr u8 NoPortHeld = 255;
 
 const char* const TooManyOfType = "YOU CANT HAVE MORE UNITS OF THIS TYPE.";
 const char* const NothingToCommand = "YOU MUST BUY SOMETHING.";
+const char* const NoFreeUnitSlot = "YOU CANT HAVE MORE UNITS.";
 
 void ShowWarning(u8 code) {
   MessageCode = code;
@@ -70,6 +71,15 @@ u8 UnitsInPlay(u8 type) {
   return count;
 }
 
+// Player slots that no unit in play uses and no listed unit will take at FINISH.
+int SlotsLeftForPurchases() {
+  int free = 0;
+  for (u16 slot = 1; slot <= PlayerSlots; ++slot)
+    if (OBJ[PlayerUnitBase + slot].Active == 0) ++free;
+  for (u8 row = 1; row <= PurchasableTypeCount; ++row) free -= PurchaseCounts[row];
+  return free;
+}
+
 u8 UnitLimitOf(u8 type) { return IsTwoCellType(type) ? TwoCellShipLimit : UnitLimit; }
 
 // The grid's slot cells of the n-th listed unit of a row (n from 1): a two-cell ship takes
@@ -90,6 +100,8 @@ void BuyUnit(u8 type, u8 row) {
   if (const u8 warning = RestrictionWarning(type)) return ShowWarning(warning);
   if (const u8 warning = AirBaseWarning(type)) return ShowWarning(warning);
   if (UnitsInPlay(type) + PurchaseCounts[row] >= UnitLimitOf(type)) return TheScreen().ShowMessageBox(TooManyOfType);
+  // A unit that would find no slot at FINISH is refused now, before it is paid for.
+  if (SlotsLeftForPurchases() <= 0) return TheScreen().ShowMessageBox(NoFreeUnitSlot);
   PlayerProductionPoints -= price;
   const u8 n = static_cast<u8>(PurchaseCounts[row] + 1);
   SetListSlots(type, row, n, true);

@@ -258,8 +258,12 @@ void CreatePurchasedUnits() {
       u16 slot = 0;
       for (u16 i = 1; i <= SideSlots && slot == 0; ++i)
         if (OBJ[PlayerUnitBase + i].Active == 0) slot = i;
-      if (slot == 0) break;  // every player slot is in use: the rest is not created
-      if (!CreateUnit(PlayerUnitBase + slot, type, 0)) break;
+      // The purchase rules keep a slot for every listed unit; a ship that finds no free sea
+      // in the home areas is not created, and its price goes back with the rest of the row's.
+      if (slot == 0 || !CreateUnit(PlayerUnitBase + slot, type, 0)) {
+        PlayerProductionPoints += (n - k) * static_cast<i32>(UnitTypes[type].Price);
+        break;
+      }
     }
   }
   if (!bought) return;

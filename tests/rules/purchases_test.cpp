@@ -344,3 +344,44 @@ TEST_F(Purchases, FinishCreatesTheListAndChoosesTheNextForm) {
   BriefingFromGame = 0;
   EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessageBox).empty());
 }
+
+// Every purchase keeps a player slot for itself: with all but two slots in use, the third
+// unit is refused at PURCHASE instead of vanishing at FINISH.
+TEST_F(Purchases, APurchaseWithoutAFreeSlotIsRefusedBeforeItIsPaid) {
+  HomeArea(1, 1, 3, 10, 0);
+  PlayerProductionPoints = 10000;
+  for (u8 type : {2, 3, 6, 10, 16, 18, 20, 23, 26}) InPlay(type, 10);
+  InPlay(30, 8);
+  ASSERT_EQ(GNOBROD, 98);
+  BuyOrRemoveUnit(Destroyer, true);
+  BuyOrRemoveUnit(Cruiser, true);
+  const ListState full = List();
+  BuyOrRemoveUnit(Destroyer, true);
+  EXPECT_EQ(List(), full);
+  ASSERT_EQ(screen.CallsOf(ScreenCallKind::ShowMessageBox).size(), 1u);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessageBox)[0].Text, "YOU CANT HAVE MORE UNITS.");
+  // A removal makes room again.
+  BuyOrRemoveUnit(Cruiser, false);
+  BuyOrRemoveUnit(Destroyer, true);
+  EXPECT_EQ(Listed(Destroyer), 2);
+  EXPECT_EQ(FinishPurchases(), PurchaseExit::Briefing);
+  EXPECT_EQ(OBJ[PlayerUnitBase + 99].TIP, Destroyer);
+  EXPECT_EQ(OBJ[PlayerUnitBase + 100].TIP, Destroyer);
+  EXPECT_EQ(PlayerProductionPoints, 10000 - 2 * Price(Destroyer));
+}
+
+// Ships that find no free sea in the home areas at FINISH are not created, and their
+// price is paid back: nothing bought is lost.
+TEST_F(Purchases, ShipsWithoutRoomAtSeaAreRefundedAtFinish) {
+  GM.Fill(PlainLand);
+  GM(5, 5) = 0;  // room for one ship
+  HomeArea(1, 1, 5, 5, 0);
+  PlayerProductionPoints = 1000;
+  for (int k = 0; k < 3; ++k) BuyOrRemoveUnit(Destroyer, true);
+  ASSERT_EQ(Listed(Destroyer), 3);
+  FinishPurchases();
+  int created = 0;
+  for (u16 slot = 1; slot <= 100; ++slot) created += OBJ[PlayerUnitBase + slot].Active;
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(PlayerProductionPoints, 1000 - Price(Destroyer));
+}
