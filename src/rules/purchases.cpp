@@ -28,7 +28,8 @@ constexpr u8 NoPortHeld = 255;
 
 const char* const TooManyOfType = "YOU CANT HAVE MORE UNITS OF THIS TYPE.";
 const char* const NothingToCommand = "YOU MUST BUY SOMETHING.";
-const char* const NoFreeUnitSlot = "YOU CANT HAVE MORE UNITS.";
+const char* const NoFreeSlot = "YOU CANT HAVE MORE UNITS.";
+const char* const NoRoomAtSea = "THERE IS NO ROOM LEFT FOR NEW SHIPS IN YOUR HOME AREA.";
 
 void ShowWarning(u8 code) {
   MessageCode = code;
@@ -71,15 +72,6 @@ u8 UnitsInPlay(u8 type) {
   return count;
 }
 
-// Player slots that no unit in play uses and no listed unit will take at FINISH.
-int SlotsLeftForPurchases() {
-  int free = 0;
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot)
-    if (OBJ[PlayerUnitBase + slot].Active == 0) ++free;
-  for (u8 row = 1; row <= PurchasableTypeCount; ++row) free -= PurchaseCounts[row];
-  return free;
-}
-
 u8 UnitLimitOf(u8 type) { return IsTwoCellType(type) ? TwoCellShipLimit : UnitLimit; }
 
 // The grid's slot cells of the n-th listed unit of a row (n from 1): a two-cell ship takes
@@ -100,12 +92,16 @@ void BuyUnit(u8 type, u8 row) {
   if (const u8 warning = RestrictionWarning(type)) return ShowWarning(warning);
   if (const u8 warning = AirBaseWarning(type)) return ShowWarning(warning);
   if (UnitsInPlay(type) + PurchaseCounts[row] >= UnitLimitOf(type)) return TheScreen().ShowMessageBox(TooManyOfType);
-  // A unit that would find no slot at FINISH is refused now, before it is paid for.
-  if (SlotsLeftForPurchases() <= 0) return TheScreen().ShowMessageBox(NoFreeUnitSlot);
-  PlayerProductionPoints -= price;
+  // FINISH must be able to create what is paid for: a unit it would drop is not sold.
   const u8 n = static_cast<u8>(PurchaseCounts[row] + 1);
-  SetListSlots(type, row, n, true);
   PurchaseCounts[row] = n;
+  const PurchaseFit fit = CheckPurchaseListFits();
+  if (fit != PurchaseFit::Fits) {
+    PurchaseCounts[row] = static_cast<u8>(n - 1);
+    return TheScreen().ShowMessageBox(fit == PurchaseFit::NoFreeSlot ? NoFreeSlot : NoRoomAtSea);
+  }
+  PlayerProductionPoints -= price;
+  SetListSlots(type, row, n, true);
 }
 
 void RemoveUnit(u8 type, u8 row) {
