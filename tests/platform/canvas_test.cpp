@@ -98,22 +98,19 @@ TEST(Canvas, FiguresWithCornersInReverseDrawAsInOrder) {
     int x1, y1, x2, y2;
   };
   const Corners reversed[] = {{40, 6, 5, 30}, {5, 30, 40, 6}, {40, 30, 5, 6}};
+  auto drawn = [](const Figure& f, const Corners& c) {
+    QImage image(48, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Canvas canvas(&image);
+    canvas.Pen.Color = Qt::black;
+    canvas.Brush.Color = Qt::red;
+    (canvas.*f.draw)(c.x1, c.y1, c.x2, c.y2);
+    return image;
+  };
   for (const Figure& f : figures) {
-    QImage want(48, 40, QImage::Format_RGB32);
-    want.fill(Qt::white);
-    Canvas wanted(&want);
-    wanted.Pen.Color = Qt::black;
-    wanted.Brush.Color = Qt::red;
-    (wanted.*f.draw)(5, 6, 40, 30);
-    for (const Corners& c : reversed) {
-      QImage image(48, 40, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      Canvas canvas(&image);
-      canvas.Pen.Color = Qt::black;
-      canvas.Brush.Color = Qt::red;
-      (canvas.*f.draw)(c.x1, c.y1, c.x2, c.y2);
-      EXPECT_EQ(image, want) << f.name << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
-    }
+    const QImage want = drawn(f, {5, 6, 40, 30});
+    for (const Corners& c : reversed)
+      EXPECT_EQ(drawn(f, c), want) << f.name << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
   }
 }
 
