@@ -96,7 +96,10 @@ void FlipPortOwner(u8 p) {
     port.Owner = PortOwnerComputer;
     MessageCode = static_cast<u8>(PortTakenByComputerMessage + p);
   } else if (port.Owner == PortOwnerComputer) {
-    if (port.CaptureScored == 0) ApplyScoreEvent(port.PortClass == MajorPort ? ScoreMajorPortTaken : ScoreMinorPortTaken);
+    // Only a port that was the computer's pays, once: retaking one of the player's own
+    // starting ports pays nothing, minor ones included (their flag starts at 0).
+    if (port.CaptureScored == 0 && port.InitialOwner == PortOwnerComputer)
+      ApplyScoreEvent(port.PortClass == MajorPort ? ScoreMajorPortTaken : ScoreMinorPortTaken);
     code = static_cast<MapCell>(code - OwnerPictureStep);
     port.Owner = PortOwnerPlayer;
     port.CaptureScored = 1;

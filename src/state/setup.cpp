@@ -235,9 +235,14 @@ void DistributeAiGroups() {
     if (AiZones[z].Size > PortZoneSize) ++bigZones;
     if (TakesGroups(AiZones[z])) ++openZones;
   }
-  if (ZoneCount == 1) bigZones = 1;
+  if (ZoneCount == 1) {
+    // The only zone takes every group, even a port's zone; but not one of no size (a zone
+    // the map does not describe), where every ship would be scattered round (0, 0).
+    bigZones = 1;
+    openZones = AiZones[FirstPlayableZone].Size != 0 ? 1 : 0;
+  }
   if (bigZones == 0) bigZones = openZones;  // only small zones: they share the groups
-  if (ZoneCount == 0 || (ZoneCount > 1 && openZones == 0)) {
+  if (openZones == 0) {
     NoteSetUpProblem("The map has no playable zone for the computer's groups; they stay at home.");
     return;
   }

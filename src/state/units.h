@@ -15,6 +15,10 @@ struct CellPos {
 bool CreateUnit(u16 id, u8 type, u8 group);
 // Turns the purchase list into player units in the first free slots.
 void CreatePurchasedUnits();
+// Whether CreatePurchasedUnits could create every unit of the purchase list: a free player
+// slot for each, and for each ship a place in the home areas, in the order it creates them.
+enum class PurchaseFit { Fits, NoFreeSlot, NoRoomAtSea };
+PurchaseFit CheckPurchaseListFits();
 // Puts a new ship on free sea of its side's home area, else its ally's. False when no
 // place fits.
 bool PlaceNewUnit(u16 id);

@@ -134,6 +134,23 @@ TEST_F(UnitCreation, NamesComeFromTheClassSectionAndRunOutToNumbers) {
   EXPECT_EQ(OBJ[60040].IME.view().substr(0, 2), "M-");
 }
 
+// Names that fill their 16 characters are held cut to 15, and a name is in use when a unit
+// holds it so: "ESCORT CARRIER01".."09" are all "ESCORT CARRIER0" to a unit, and section 20
+// has three such names to give before it runs out.
+TEST_F(UnitCreation, NamesFillingTheirFieldAreComparedAsTheUnitHoldsThem) {
+  OpenSea();
+  PlayerSide = 1;
+  HomeArea(1, 1, 3, 3, 0);
+  std::set<std::string> names;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(CreateUnit(static_cast<u16>(60001 + i), 78, 0));
+    names.insert(OBJ[60001 + i].IME.str());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"ESCORT CARRIER0", "ESCORT CARRIER1", "ESCORT CARRIER2"}));
+  ASSERT_TRUE(CreateUnit(60004, 78, 0));
+  EXPECT_EQ(OBJ[60004].IME.view().substr(0, 2), "M-");
+}
+
 TEST_F(UnitCreation, MissingNameListOrClassGivesANumberedName) {
   OpenSea();
   PlayerSide = 2;  // the fixture has no German list
