@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "state/aigroups.h"
@@ -109,6 +111,9 @@ std::optional<int> KeyField(const std::string& line) {
   return field[0] == '-' ? -value : value;
 }
 
+// A name list holds a few lines for each class of ship: anything near this size is none.
+constexpr std::size_t NameListFileLimit = 1024 * 1024;
+
 struct NameSection {
   int count = 0;  // 10, 15 or 20
   std::array<std::string, 20> names;  // 16-character fields, blank-padded
@@ -116,8 +121,13 @@ struct NameSection {
 
 // The section of `key` in a name-list file; none when the file or the section is missing.
 std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
+  std::string text;
+  try {
+    text = ReadTextFile(path, NameListFileLimit);
+  } catch (const DataFileError&) {
+    return std::nullopt;  // a missing or unreadable list gives numbered names
+  }
+  std::istringstream in(text);
   std::string line;
   auto next = [&]() {
     if (!std::getline(in, line)) return false;
