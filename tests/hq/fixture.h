@@ -84,6 +84,32 @@ struct Forms : ::testing::Test {
   }
 };
 
+// A mission under way: the player's side 1 against side 2.
+struct InMission : Forms {
+  void SetUp() override {
+    Forms::SetUp();
+    GameType = 2;
+    PlayerSide = 1;
+    EnemySide = 2;
+    GVREME = 3;
+  }
+};
+
+// `count` living player units of `type` in the next player slots, with these points.
+inline void AddLivingUnits(u8 type, int count, u8 shots = 2, u8 armour = 4, u8 speed = 3) {
+  for (int k = 0; k < count; ++k) {
+    UnitRecord& u = OBJ[PlayerUnitBase + GNOBROD + 1];
+    u.Active = 1;
+    u.TIP = type;
+    u.BMP = UnitTypes[type].PictureRow;
+    u.IME = "UNIT " + std::to_string(GNOBROD + 1);
+    u.PALJBA = shots;
+    u.oklop = armour;
+    u.Speed = speed;
+    ++GNOBROD;
+  }
+}
+
 // Runs `body` once the modal form `form` is up and active, then waits for ShowModal to return.
 inline void WhileModal(Form& form, const std::function<void()>& body) {
   QTimer poll;
