@@ -12,6 +12,8 @@
 namespace {
 
 constexpr long kPortCapacity = 25;
+// A line per cell of the largest map and then some: anything longer is no map file.
+constexpr std::size_t kLongestMapFile = 1024 * 1024;
 
 bool MajorPortsStayMajor() {
   for (long i = 1; i <= 2; ++i)
@@ -184,7 +186,7 @@ MapLoadResult LoadMapFile(u16 n) {
   TextureTileCount = 0;
   result.File = MapFilePath(n);
   try {
-    TextReader in = TextReader::FromFile(result.File);
+    TextReader in = TextReader::FromFile(result.File, kLongestMapFile);
     ReadSize(in);
     ReadObjects(in);
     ReadZones(in);

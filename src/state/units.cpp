@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "state/aigroups.h"
@@ -94,25 +96,6 @@ const char* NameFileOfSide(u8 side) {
   }
 }
 
-int NameClassKey(u8 type) {
-  switch (type) {
-    case 18: return 16;
-    case 48: return 46;
-    case 51: case 52: return 50;
-    case 54: return 53;
-    case 58: return 56;
-    case 60: return 63;
-    case 68: return 66;
-    case 71: case 72: return 70;
-    case 74: return 73;
-    case 78: return 20;
-    case 81: return 80;
-    case 82: case 84: return 83;
-    case 87: case 88: return 86;
-    case 90: case 93: case 96: return 93;
-    default: return type;
-  }
-}
 
 // The integer in a line's 4-character key field; none when the field holds anything else.
 std::optional<int> KeyField(const std::string& line) {
@@ -128,6 +111,9 @@ std::optional<int> KeyField(const std::string& line) {
   return field[0] == '-' ? -value : value;
 }
 
+// A name list holds a few lines for each class of ship: anything near this size is none.
+constexpr std::size_t NameListFileLimit = 1024 * 1024;
+
 struct NameSection {
   int count = 0;  // 10, 15 or 20
   std::array<std::string, 20> names;  // 16-character fields, blank-padded
@@ -135,8 +121,13 @@ struct NameSection {
 
 // The section of `key` in a name-list file; none when the file or the section is missing.
 std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
+  std::string text;
+  try {
+    text = ReadTextFile(path, NameListFileLimit);
+  } catch (const DataFileError&) {
+    return std::nullopt;  // a missing or unreadable list gives numbered names
+  }
+  std::istringstream in(text);
   std::string line;
   auto next = [&]() {
     if (!std::getline(in, line)) return false;
@@ -173,6 +164,27 @@ bool NameTakenOnSide(u16 base, std::string_view name) {
 void GiveNumberedName(UnitRecord& unit) { unit.IME = "M-" + std::to_string(RandomReseeded(999)); }
 
 }  // namespace
+
+int NameClassKey(u8 type) {
+  switch (type) {
+    case 18: return 16;
+    case 48: return 46;
+    case 51: case 52: return 50;
+    case 54: return 53;
+    case 58: return 56;
+    case 60: return 63;
+    case 68: return 66;
+    case 71: case 72: return 70;
+    // A fleet carrier is named from the carrier section; the corvette section it would
+    // share by its number holds no carrier names.
+    case 74: case 78: return 73;
+    case 81: return 80;
+    case 82: case 84: return 83;
+    case 87: case 88: return 86;
+    case 90: case 93: case 96: return 93;
+    default: return type;
+  }
+}
 
 // ---- helpers ----
 
