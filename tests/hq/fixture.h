@@ -123,3 +123,12 @@ inline void WhileModal(Form& form, const std::function<void()>& body) {
 }
 
 inline void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// A click that comes the way the window system's clicks come: through the window, where a
+// modal form blocks the forms below it.
+inline void ClickAsThePlayer(QWidget* button) {
+  QWidget* top = button->window();
+  const QPoint at = button->mapTo(top, button->rect().center());
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+}

@@ -1,5 +1,6 @@
 #include "display/gamehooks.h"
 #include "fixture.h"
+#include "frontend/u80_uvod.h"
 #include "frontend/u_tutor.h"
 #include "platform/shell.h"
 
@@ -93,12 +94,12 @@ TEST_F(Hq, ButtonsLeadToTheirForms) {
     EXPECT_EQ(FleetPage, 1);
     EXPECT_TRUE(F90_FLOTA->isVisible());
     EXPECT_EQ(Form::Active(), F90_FLOTA);
-    Click(F90_FLOTA->btOK);
+    ClickAsThePlayer(F90_FLOTA->btOK);
     EXPECT_FALSE(F90_FLOTA->isVisible());
     EXPECT_EQ(Form::Active(), F95_HQ);
     Click(F95_HQ->btLOSSES);
     EXPECT_EQ(FleetPage, 2);
-    Click(F90_FLOTA->btOK);
+    ClickAsThePlayer(F90_FLOTA->btOK);
     Click(F95_HQ->btHELP);
     EXPECT_EQ(opened, GamePath("/help/help.htm"));
     EXPECT_TRUE(F95_HQ->isVisible());
@@ -146,4 +147,33 @@ TEST_F(Hq, ButtonsLeadToTheirForms) {
   EXPECT_FALSE(F95_HQ->isVisible());
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::EndMission).size(), 1u);
   InstallOpenDocumentHook(nullptr);
+}
+
+// The real road from the HQ's OBJECTIVE: the briefing comes over the HQ and takes the
+// input; its OK gives the HQ back, and its PURCHASE leads through the purchase screen back
+// to the HQ during the mission.
+TEST_F(Hq, ObjectiveShowsTheBriefingOverTheHq) {
+  CurrentScenario.Name = "CORAL SEA";
+  PlayerProductionPoints = 200;
+  AddLivingUnits(43, 2);
+  Form1->Show();
+  WhileModal(*F95_HQ, [] {
+    Click(F95_HQ->BTobj);
+    ASSERT_TRUE(F08_UVOD->isVisible());
+    EXPECT_EQ(Form::Active(), F08_UVOD);
+    EXPECT_EQ(Caption(F08_UVOD->LbIMEsc), "CORAL SEA");
+    ClickAsThePlayer(F08_UVOD->SBTok);
+    EXPECT_FALSE(F08_UVOD->isVisible());
+    EXPECT_EQ(Form::Active(), F95_HQ);
+
+    Click(F95_HQ->BTobj);
+    ClickAsThePlayer(F08_UVOD->SBTproduct);
+    ASSERT_TRUE(F6_KUPI->isVisible());
+    EXPECT_EQ(Form::Active(), F6_KUPI);
+    ClickAsThePlayer(F6_KUPI->BTfinish);
+    EXPECT_EQ(Form::Active(), F95_HQ);
+    EXPECT_FALSE(F08_UVOD->isVisible());
+    Click(F95_HQ->btRETURN);
+  });
+  EXPECT_EQ(Form::Active(), Form1);
 }

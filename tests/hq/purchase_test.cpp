@@ -202,7 +202,8 @@ TEST_F(Purchase, FromTheHqFinishReturnsToTheHq) {
     ASSERT_TRUE(F6_KUPI->isVisible());
     EXPECT_EQ(Form::Active(), F6_KUPI);
     ClickRow(Row(Destroyer));
-    Click(F6_KUPI->btKUPI);
+    ClickAsThePlayer(F6_KUPI->btKUPI);  // over the HQ, whose modal loop runs on
+    EXPECT_EQ(PurchaseCounts[Row(Destroyer)], 1);
     Click(F6_KUPI->BTfinish);
     EXPECT_FALSE(F6_KUPI->isVisible());
     EXPECT_EQ(Form::Active(), F95_HQ);
