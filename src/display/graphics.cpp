@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "platform/picture.h"
 #include "state/gamestate.h"
+#include "state/setupnotes.h"
 
 ImageList MaskedBackgroundImages("MaskedBackgroundImages", 42, 42, true);
 ImageList BackgroundImages("BackgroundImages", 42, 42, true);
@@ -137,6 +138,8 @@ void LoadGraphics(const std::function<void()>& stepProgress) {
       CutGrid(cut, sheet);
     if (cut.Steps & StepAfterCut) step();
   }
+  // From now on every mission set up or loaded cuts its own texture row into TileImages.
+  LoadTextureRowHook = LoadTextureRow;
 }
 
 void LoadTextureRow(u8 row) {

@@ -151,6 +151,9 @@ void LeaveOutAircraft(u16 id) {
     EnemyFleetValue = static_cast<u16>(EnemyFleetValue - UnitTypes[unit.TIP].Price);
     if (AiGroups.InRange(unit.GRUPA) && AiGroups[unit.GRUPA].ShipCount > 0) --AiGroups[unit.GRUPA].ShipCount;
   }
+  // One that already stands on the map (a fixed place, or taken along by its group) gives
+  // its cell back as every move does.
+  if (unit.X != 0) GiveBackCell(id, unit.X, unit.Y);
   unit.Active = 0;
   unit.X = unit.Y = 0;
 }

@@ -96,25 +96,6 @@ const char* NameFileOfSide(u8 side) {
   }
 }
 
-int NameClassKey(u8 type) {
-  switch (type) {
-    case 18: return 16;
-    case 48: return 46;
-    case 51: case 52: return 50;
-    case 54: return 53;
-    case 58: return 56;
-    case 60: return 63;
-    case 68: return 66;
-    case 71: case 72: return 70;
-    case 74: return 73;
-    case 78: return 20;
-    case 81: return 80;
-    case 82: case 84: return 83;
-    case 87: case 88: return 86;
-    case 90: case 93: case 96: return 93;
-    default: return type;
-  }
-}
 
 // The integer in a line's 4-character key field; none when the field holds anything else.
 std::optional<int> KeyField(const std::string& line) {
@@ -183,6 +164,27 @@ bool NameTakenOnSide(u16 base, std::string_view name) {
 void GiveNumberedName(UnitRecord& unit) { unit.IME = "M-" + std::to_string(RandomReseeded(999)); }
 
 }  // namespace
+
+int NameClassKey(u8 type) {
+  switch (type) {
+    case 18: return 16;
+    case 48: return 46;
+    case 51: case 52: return 50;
+    case 54: return 53;
+    case 58: return 56;
+    case 60: return 63;
+    case 68: return 66;
+    case 71: case 72: return 70;
+    // A fleet carrier is named from the carrier section; the corvette section it would
+    // share by its number holds no carrier names.
+    case 74: case 78: return 73;
+    case 81: return 80;
+    case 82: case 84: return 83;
+    case 87: case 88: return 86;
+    case 90: case 93: case 96: return 93;
+    default: return type;
+  }
+}
 
 // ---- helpers ----
 

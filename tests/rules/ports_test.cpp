@@ -285,6 +285,24 @@ TEST_F(PortRules, FreeLandNearAnOwnPortIsFoundWithinThreeCells) {
   EXPECT_FALSE(HasFreeLandNearOwnPort());
 }
 
+// Whether any plane could still be placed: the same tests as a placement, the home cell
+// of a placed plane included, and no message.
+TEST_F(PortRules, AnyCellForAirUnitAsksEveryCellNearOwnPorts) {
+  Port(20, 20, 1, 1);
+  Port(5, 5, 2, 1);
+  Land(2, 2, 8, 8);
+  EXPECT_FALSE(AnyCellForAirUnit(1));
+  EXPECT_TRUE(AnyCellForAirUnit(2));
+  GM(23, 17) = kLand;
+  EXPECT_TRUE(AnyCellForAirUnit(1));
+  const u16 plane = Unit(60002, 80, 30, 30);  // placed there before, flown off since
+  OBJ[plane].X3 = 23;
+  OBJ[plane].Y3 = 17;
+  OBJ[plane].Acted = 1;
+  EXPECT_FALSE(AnyCellForAirUnit(1));
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessageBox).empty());
+}
+
 TEST_F(PortRules, APlaneOverADeliveredShipStaysOnTheMap) {
   Objectives[1].Port = Port(12, 10, 1, 1);
   const u16 ship = Unit(60001, 2, 12, 10);

@@ -151,6 +151,19 @@ TEST_F(MissionSetUp, SelectorsZeroKeepGroupsHomeAndNoPortLeavesAircraftOut) {
   EXPECT_EQ(SetUpNotes.size(), 2u);
   SpawnPortArtillery(300, 3);  // no land either: every piece is dropped
   EXPECT_EQ(EnemyShipCount, 6);
+
+  // A plane left out while it stands on the map (on a fixed place) leaves its cell as it
+  // found it; a ship placed on top of it stays.
+  OBJ[60004] = UnitRecord{};
+  OBJ[60004].Active = 1;
+  OBJ[60004].TIP = 83;
+  PutUnitOnCell(60004, 6, 6, 0);
+  PutUnitOnCell(60001, 6, 6, 0);
+  ClearSetUpNotes();
+  PlaceStartingAircraft();
+  EXPECT_EQ(OBJ[60004].Active, 0);
+  EXPECT_EQ(GM(6, 6), 60001);
+  EXPECT_EQ(OBJ[60001].POZADINA, 0);
 }
 
 TEST_F(MissionSetUp, DistributionFillsLargeZonesEvenly) {

@@ -112,7 +112,7 @@ TEST_F(UnitCreation, NamesComeFromTheClassSectionAndRunOutToNumbers) {
   PlayerSide = 1;
   HomeArea(1, 1, 3, 3, 0);
   // Section 43 counts its third line (15 names); section 53 does not (10 names); type 78
-  // takes section 20, whose fourth line counts (20 names of 16 characters, cut to 15).
+  // takes the carrier section 73, whose fourth line counts (20 names of 16 characters, cut to 15).
   std::set<std::string> names;
   for (int i = 0; i < 15; ++i) {
     ASSERT_TRUE(CreateUnit(static_cast<u16>(60001 + i), 43, 0));
