@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include "platform/form.h"
-
 namespace {
 std::function<void()> endOfMissionForm;
-std::function<void()> endOfProgram;
 }  // namespace
 
 void InstallEndOfMissionForm(std::function<void()> show) { endOfMissionForm = std::move(show); }
@@ -15,9 +12,21 @@ void ShowEndOfMissionForm() {
   if (endOfMissionForm) endOfMissionForm();
 }
 
-void InstallEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
+namespace {
+std::function<void()> briefingForm;
+std::function<void()> tutorialForm;
+std::function<void()> exitToDesktop;
 
-void EndProgram() {
-  if (endOfProgram) endOfProgram();
-  else TerminateApplication();
+void RunHook(const std::function<void()>& hook) {
+  if (hook) hook();
 }
+}  // namespace
+
+void InstallBriefingForm(std::function<void()> show) { briefingForm = std::move(show); }
+void ShowBriefingForm() { RunHook(briefingForm); }
+
+void InstallTutorialForm(std::function<void()> show) { tutorialForm = std::move(show); }
+void ShowTutorialForm() { RunHook(tutorialForm); }
+
+void InstallExitToDesktop(std::function<void()> exit) { exitToDesktop = std::move(exit); }
+void ExitToDesktop() { RunHook(exitToDesktop); }

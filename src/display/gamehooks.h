@@ -1,7 +1,7 @@
 #pragma once
 // The game screen and its dialogs live below the menus, briefing and end-of-mission forms,
 // so they reach those forms through hooks that the program installs when it creates them.
-// Until a hook is installed, calling it does nothing, unless its comment says otherwise.
+// Until a hook is installed, calling it does nothing.
 #include <functional>
 
 // The end of a mission: shows the end form (outcome, score, rank, name for the hall of fame)
@@ -9,7 +9,16 @@
 void InstallEndOfMissionForm(std::function<void()> show);
 void ShowEndOfMissionForm();
 
-// The end of the program from the game screen (Alt+F4): the main menu closes, which ends
-// the program. Until a hook is installed every message loop is ended.
-void InstallEndOfProgram(std::function<void()> end);
-void EndProgram();
+// The briefing, shown without a modal loop: after the purchases of turn 0, and from the
+// HQ's OBJECTIVE (objective, victory conditions, quick help).
+void InstallBriefingForm(std::function<void()> show);
+void ShowBriefingForm();
+
+// The tutorial, modally, on its first page.
+void InstallTutorialForm(std::function<void()> show);
+void ShowTutorialForm();
+
+// Leaves the program from the game (the HQ's EXIT TO WINDOWS): the display mode the player
+// had is put back and the main menu closes.
+void InstallExitToDesktop(std::function<void()> exit);
+void ExitToDesktop();

@@ -23,8 +23,6 @@
 #include "display/views.h"
 #include "opponent/sectors.h"
 #include "platform/controls.h"
-#include "platform/displayguard.h"
-#include "platform/displaymode.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/picture.h"
@@ -355,9 +353,7 @@ void TForm1::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
   exiting_ = true;
   GameOver = 1;
   Close();
-  if (DisplayModeChanged != 0 && SetDisplayMode(SavedScreenWidth, SavedScreenHeight, SavedScreenColours))
-    DisarmDisplayGuard();
-  EndProgram();
+  ExitToDesktop();  // the player's display mode back, and the main menu closes
   exiting_ = false;
 }
 
