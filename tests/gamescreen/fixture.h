@@ -67,7 +67,7 @@ struct GameScreen : ::testing::Test {
       }
       if (F95_HQ && F95_HQ->isVisible() && Form::Active() == F95_HQ) {
         ++hqShown;
-        QTest::mouseClick(F95_HQ, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseClick(F95_HQ->btRETURN, Qt::LeftButton);
       }
     });
     closer.start(2);
