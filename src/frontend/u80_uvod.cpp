@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
+#include "display/gamehooks.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/medals.h"
@@ -86,6 +87,13 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
   BuildHelpPanel();
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
+  // From the purchases of turn 0 and from the HQ's OBJECTIVE: shown without a modal loop,
+  // modal by itself so that it takes the input also over the HQ, whose loop runs on.
+  InstallBriefingForm([] {
+    if (!F08_UVOD) return;
+    F08_UVOD->setWindowModality(Qt::ApplicationModal);
+    F08_UVOD->Show();
+  });
 }
 
 void TF08_UVOD::BuildHelpPanel() {
