@@ -372,7 +372,7 @@ TEST_F(MessageFormTest, SaveGameOnTheBannerSavesTheTurnBeforeThroughTheDialog) {
   EXPECT_TRUE(boxes_.empty());
   const fs::path saved = SavePath("before the storm.sav");
   ASSERT_TRUE(fs::exists(saved));
-  const std::vector<u8> bytes = ReadFileBytes(saved.string());
+  const std::vector<u8> bytes = ReadFileBytes(saved.string(), 1 << 20);
   ASSERT_GE(bytes.size(), SaveRecordSize * SaveHeaderRecords);
   EXPECT_EQ(bytes[3], 4) << "the file holds the turn before the banner's";
   EXPECT_EQ(bytes[2], 2) << "the kind of game";
@@ -415,7 +415,7 @@ TEST_F(MessageFormTest, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("The game was not saved: ", 0), 0u) << boxes_[0];
   EXPECT_NE(boxes_[0].find("turn.sav"), std::string::npos) << boxes_[0];
-  const std::vector<u8> left = ReadFileBytes(old.string());
+  const std::vector<u8> left = ReadFileBytes(old.string(), 1 << 20);
   EXPECT_EQ(std::string(left.begin(), left.end()), "old save");
   EXPECT_EQ(GVREME, 5) << "the turn goes on";
   EXPECT_FALSE(F70_PORUKA->isVisible());
