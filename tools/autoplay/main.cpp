@@ -1,15 +1,19 @@
 // marevia_autoplay [--game FOLDER] [--turns N] [--seed S] [--level L] [--commanders LIST]
-//                  [--need-outcomes] (--all [--part K/N] | ROW LEVEL)
+//                  [--need-outcomes] [--record FILE] (--all [--part K/N] | ROW LEVEL)
+// marevia_autoplay --check-records FILE...
 //
 // Plays shipped scenarios headless to their end (or N turns, 60 by default) and prints one
 // line a play: code, difficulty, turns played, outcome, time. --all plays every playable
 // scenario at each difficulty (or at level L only); --part K/N only the K-th of N equal
 // shares of those plays. LIST names the commanders that play each of them: hunter (the
 // default) and idle. --need-outcomes also asks that, among the plays made,
-// missions of every objective kind were both won and lost. The exit status is 1 when an
-// invariant broke or an outcome is missing, 2 on a bad command line.
+// missions of every objective kind were both won and lost; --record writes the objective
+// kind and outcome of each play to FILE, and --check-records asks the same of the plays
+// recorded in the files (the plays made in shares side by side). The exit status is 1 when
+// an invariant broke or an outcome is missing, 2 on a bad command line.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -44,6 +48,39 @@ bool ParseCommanders(const std::string& list, std::vector<Commander>& out) {
   return !out.empty();
 }
 
+using Outcomes = std::map<unsigned, std::set<std::string>>;  // objective kind -> won / lost
+
+// Every objective kind that was played was both won and lost; the missing ones are printed.
+int MissingOutcomes(const Outcomes& outcomes) {
+  int missing = 0;
+  for (const auto& [kind, words] : outcomes)
+    for (const char* word : {"won", "lost"})
+      if (!words.count(word)) {
+        std::printf("no mission of objective kind %u was %s\n", kind, word);
+        ++missing;
+      }
+  return missing;
+}
+
+int CheckRecords(int argc, char** argv, int first) {
+  Outcomes outcomes;
+  for (int i = first; i < argc; ++i) {
+    std::ifstream in(argv[i]);
+    if (!in) {
+      std::printf("no record %s\n", argv[i]);
+      return 1;
+    }
+    unsigned kind = 0;
+    std::string word;
+    while (in >> kind >> word) outcomes[kind].insert(word);
+  }
+  if (outcomes.empty()) {
+    std::printf("no plays recorded\n");
+    return 1;
+  }
+  return MissingOutcomes(outcomes) > 0 ? 1 : 0;
+}
+
 const char* NameOf(Commander c) {
   return c == Commander::Hunter ? "hunter" : "idle";
 }
@@ -51,7 +88,9 @@ const char* NameOf(Commander c) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--check-records") return CheckRecords(argc, argv, 2);
   std::string game = MAREVIA_GAME_DIR;
+  std::string record;
   int turns = 60, part = 1, parts = 1, onlyLevel = 0;
   unsigned seed = 1234;
   bool all = false, needOutcomes = false;
@@ -64,6 +103,7 @@ int main(int argc, char** argv) {
     else if (a == "--turns" && hasValue) turns = std::atoi(argv[++i]);
     else if (a == "--seed" && hasValue) seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     else if (a == "--level" && hasValue) onlyLevel = std::atoi(argv[++i]);
+    else if (a == "--record" && hasValue) record = argv[++i];
     else if (a == "--commanders" && hasValue) {
       if (!ParseCommanders(argv[++i], commanders)) return Usage(argv[0]);
     } else if (a == "--all") all = true;
@@ -101,8 +141,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::ofstream recorded;
+  if (!record.empty()) {
+    recorded.open(record, std::ios::trunc);
+    if (!recorded) {
+      std::fprintf(stderr, "cannot write %s\n", record.c_str());
+      return 1;
+    }
+  }
   int broken = 0;
-  std::map<unsigned, std::set<std::string>> outcomes;  // objective kind -> won / lost
+  Outcomes outcomes;
   double total = 0;
   for (const Play& p : plays) {
     const PlayResult r = PlayScenario(game, static_cast<u16>(p.row), static_cast<u8>(p.level), static_cast<u16>(turns),
@@ -112,15 +160,9 @@ int main(int argc, char** argv) {
     total += r.Seconds;
     if (!r.Fault.empty()) ++broken;
     outcomes[r.Objective].insert(OutcomeWord(r));
+    if (recorded) recorded << unsigned{r.Objective} << ' ' << OutcomeWord(r) << '\n';
   }
   std::printf("%zu plays, %d broken, %.2f s\n", plays.size(), broken, total);
-  int missing = 0;
-  if (needOutcomes)
-    for (const auto& [kind, words] : outcomes)
-      for (const char* word : {"won", "lost"})
-        if (!words.count(word)) {
-          std::printf("no mission of objective kind %u was %s\n", kind, word);
-          ++missing;
-        }
+  const int missing = needOutcomes ? MissingOutcomes(outcomes) : 0;
   return broken > 0 || missing > 0 ? 1 : 0;
 }
