@@ -2,9 +2,9 @@
 // The game screen and its dialogs. Each dialog is an empty form until its screen is built.
 #include "display/u05_kupi.h"
 #include "display/u1_glavni.h"
+#include "display/u75_poruka.h"
 #include "display/u90_flota.h"
 #include "display/u95_hq.h"
 #include "platform/form.h"
 
 MAREVIA_EMPTY_FORM(TFservis, Fservis);
-MAREVIA_EMPTY_FORM(TF70_PORUKA, F70_PORUKA);
