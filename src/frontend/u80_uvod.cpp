@@ -27,20 +27,6 @@ ImageList MedalImages("MedalImages", 70, 100, false);
 
 namespace {
 
-
-// A label that reports clicks, for the help panel's " close help ".
-class ClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> OnClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    event->accept();
-    if (OnClick) OnClick();
-  }
-};
-
 QLabel* Yellow(QWidget* parent, int x, int y, const std::string& caption = {}) {
   return MakeLabel(parent, x, y, caption, "ARIAL", 10, true, GameColour::Yellow);
 }
