@@ -106,6 +106,7 @@ struct Board : GameScreen {
     PlayerSide = 1;
     EnemySide = 2;
     GFINALE = 1;
+    GameOver = 0;  // the briefing clears it before a game
     MapWidth = MapHeight = 40;
     ClearMap();
     BuildFirePatterns();
