@@ -313,7 +313,7 @@ void TForm1::FormPaint() {
   // The window is painted once as it is shown, before its activation: the mission is not
   // set up yet (and a paint then would take JustLoaded away from the activation of a load).
   // The set-up paints it.
-  if (!activated_) return;
+  if (!activated_ || CellBitmap.isNull()) return;
   ::RedrawMiniMap();
   ::DrawShipStatusStrip();
   if (AirDeploymentMode == 0) {
