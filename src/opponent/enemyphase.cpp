@@ -91,7 +91,8 @@ void PursueSpottedUnits() {
 }
 
 // A group that has sailed its lanes long enough, or was shot at, takes a new sector; when
-// none is free it goes on patrolling the old lanes.
+// none is free it goes on patrolling the old lanes. A group that has no old lanes (it was
+// shot at on its way to a zone) goes on as it was.
 void ReplanAfterLanePasses(u16 id) {
   UnitRecord& unit = OBJ[id];
   const u8 s = unit.STANJE;
@@ -99,11 +100,15 @@ void ReplanAfterLanePasses(u16 id) {
     return;
   const GroupRecord* group = GroupOfUnit(id);
   if (group == nullptr) return;
+  u8 before[4] = {};
+  for (long slot = 1; slot <= 4; ++slot)
+    if (group->Ships[slot] != 0) before[slot - 1] = OBJ[group->Ships[slot]].STANJE;
   AssignSector(unit.GRUPA);
   if (unit.STANJE == AiStateHold) {
-    for (u16 ship : group->Ships) {
+    for (long slot = 1; slot <= 4; ++slot) {
+      const u16 ship = group->Ships[slot];
       if (ship == 0) continue;
-      OBJ[ship].STANJE = AiStatePatrol;
+      OBJ[ship].STANJE = group->Sector != 0 ? static_cast<u8>(AiStatePatrol) : before[slot - 1];
       OBJ[ship].LanePasses = 0;
     }
     return;

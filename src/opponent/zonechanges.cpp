@@ -108,9 +108,11 @@ bool ShouldChangeZone(u16 u) {
   const int n = OpenZoneCount();
   if (AiZones[z].Port != 0) return false;
   bool change = IsHomeArea(z) || (group->TurnsInZone > TurnsBeforeZoneChange && n > 1);
-  if (!change && n > 1 && GVREME == 1 && !IsHomeArea(z)) {
+  // The first-turn draw is made whenever its conditions hold, so it moves the generator on
+  // even when an earlier rule has decided already.
+  if (n > 1 && GVREME == 1 && !IsHomeArea(z)) {
     Randomize();
-    change = Random(2) == 1;  // a real draw above one half
+    if (Random(2) == 1) change = true;  // a real draw above one half
   }
   return change && HasLinkedZoneWithRoom(u);
 }

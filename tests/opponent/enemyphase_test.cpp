@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "opponent/enemyphase.h"
@@ -368,6 +369,172 @@ TEST_F(EnemyPhase, TheFirstUnitOfThePhaseChasesWhatThePortArtillerySpotted) {
 
   EXPECT_EQ(std::max(std::abs(OBJ[60202].X - 23), std::abs(OBJ[60202].Y - 27)) <= 2, true)
       << int(OBJ[60202].X) << "," << int(OBJ[60202].Y);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- lane and zone arrivals, patrol ends, strike cells ----
+
+TEST_F(EnemyPhase, ArrivalOnALaneDependsOnTheKindOfItsSector) {
+  Place(60201, 43, 10, 12);
+  MakeGroup(1, 5, {60201});
+  UnitRecord& u = OBJ[60201];
+  struct Case {
+    long sector;  // 1..3 'H', 4..6 'V', 7.. 'K'
+    u8 x3, y3;
+    bool arrives;
+  } cases[] = {
+      {2, 20, 13, true},  {2, 3, 11, true},  {2, 10, 14, false},  // an 'H' lane's row, whatever the column
+      {4, 11, 5, true},   {4, 12, 12, false},                     // a 'V' lane's column
+      {7, 12, 14, true},  {7, 12, 15, false}, {7, 13, 10, false},  // a 'K' lane's end within two cells
+  };
+  for (const Case& c : cases) {
+    u.STANJE = AiStateToLane;
+    u.SEKTOR = static_cast<u8>(c.sector);
+    u.X3 = c.x3;
+    u.Y3 = c.y3;
+    CheckLaneArrival(60201);
+    EXPECT_EQ(u.STANJE == AiStatePatrol, c.arrives) << c.sector << " " << int(c.x3) << "," << int(c.y3);
+  }
+}
+
+TEST_F(EnemyPhase, APatrolTurnsAtEachEndAndALaneShortEnoughForBothEndsEndsOnTheFirst) {
+  Place(60201, 43, 4, 14);
+  MakeGroup(1, 5, {60201});
+  UnitRecord& u = OBJ[60201];
+  u.SEKTOR = 2;  // rows 11..16; lane 2 is row 14, columns 3..20
+  u.SINA = 2;
+  NextPatrolEnd(60201);
+  EXPECT_EQ(u.X3, 20);
+  EXPECT_EQ(u.Y3, 14);
+  EXPECT_EQ(u.LanePasses, 1);
+  PutUnitOnCell(60201, 19, 16, 0);  // near the far end: the row within three
+  NextPatrolEnd(60201);
+  EXPECT_EQ(u.X3, 3);
+  EXPECT_EQ(u.LanePasses, 2);
+  PutUnitOnCell(60201, 12, 14, 0);  // mid-lane: the goal stays
+  NextPatrolEnd(60201);
+  EXPECT_EQ(u.X3, 3);
+  EXPECT_EQ(u.LanePasses, 2);
+
+  LaneRecord& lane = AiZones[5].Sectors[2].Lanes[2];
+  lane.EKS0X = 11;
+  lane.EKS1X = 13;
+  NextPatrolEnd(60201);
+  EXPECT_EQ(u.X3, 11);
+  EXPECT_EQ(u.LanePasses, 4);
+}
+
+TEST_F(EnemyPhase, ArrivalInAZoneNearItsCentreOrAtOnceOnAMapOfOneSeaZone) {
+  Place(60201, 43, 33, 12);
+  MakeGroup(1, 6, {60201});
+  UnitRecord& u = OBJ[60201];
+  u.STANJE = AiStateToZone;
+  u.X3 = 36;
+  u.Y3 = 14;
+  CheckZoneArrival(60201);
+  EXPECT_EQ(u.STANJE, AiStateReplan);
+
+  u.STANJE = AiStateToZone;
+  PutUnitOnCell(60201, 32, 14, 0);
+  CheckZoneArrival(60201);
+  EXPECT_EQ(u.STANJE, AiStateToZone) << "four columns off the centre";
+
+  u.ZONA = 7;  // the harbour: its port is the player's
+  u.X3 = 24;
+  u.Y3 = 27;
+  PutUnitOnCell(60201, 22, 25, 0);
+  CheckZoneArrival(60201);
+  EXPECT_EQ(u.STANJE, AiStateToPort);
+
+  AiZones[6].Size = 6;  // zone 5 is the only sea zone left
+  u.STANJE = AiStateToZone;
+  PutUnitOnCell(60201, 50, 5, 0);
+  CheckZoneArrival(60201);
+  EXPECT_EQ(u.STANJE, AiStateReplan);
+}
+
+TEST_F(EnemyPhase, AStrikeCellIsWaterAtTheAircraftsSpeedOrHalfOfItInOneOfEightDirections) {
+  Place(60201, 80, 45, 12);  // a fighter, Speed 5, beside the island's column 40
+  UnitRecord& plane = OBJ[60201];
+  for (u32 start = 0; start < 300; ++start) {
+    clock.Set(start * 7919);
+    AirWander(60201);
+    const i32 dx = plane.X3 - plane.X, dy = plane.Y3 - plane.Y;
+    const i32 step = std::max(std::abs(dx), std::abs(dy));
+    EXPECT_TRUE(step == 5 || step == 2) << dx << "," << dy;
+    EXPECT_TRUE(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)) << dx << "," << dy;
+    DecodeCell(plane.X3, plane.Y3);
+    ASSERT_EQ(CellInfo.IsLand, 0) << int(plane.X3) << "," << int(plane.Y3);
+    EXPECT_EQ(plane.X, 45) << "it never leaves its base";
+  }
+}
+
+// ---- zone changes ----
+
+TEST_F(EnemyPhase, WhichLinkedZonesAGroupCanMoveTo) {
+  GVREME = 5;
+  Place(60201, 43, 10, 8);
+  MakeGroup(1, 5, {60201});
+  AiGroups[1].TurnsInZone = 13;
+  ZoneRecord& zone = AiZones[5];
+  struct Case {
+    u8 links[5];
+    u8 newZone, turnsInZone;
+  } cases[] = {
+      {{7, 0, 0, 0, 0}, 5, 13},  // only the harbour: no draw at all
+      {{7, 0, 6, 0, 0}, 5, 0},   // one open link, so only slot 1 is drawn: the open zone in slot 3 never
+      {{7, 6, 0, 0, 0}, 5, 0},   // the same with the open zone in slot 2
+      {{6, 7, 0, 0, 0}, 6, 0},
+      {{0, 6, 0, 0, 0}, 5, 0},   // slot 1 empty
+  };
+  for (const Case& c : cases) {
+    for (long k = 1; k <= 5; ++k) zone.Links[k] = c.links[k - 1];
+    AiGroups[1].Zone = 5;
+    AiGroups[1].TurnsInZone = 13;
+    if (ShouldChangeZone(60201)) ChooseNewZone(60201);
+    const std::string links = ::testing::PrintToString(std::vector<int>(c.links, c.links + 5));
+    EXPECT_EQ(AiGroups[1].Zone, c.newZone) << links;
+    EXPECT_EQ(AiGroups[1].TurnsInZone, c.turnsInZone) << links;
+  }
+}
+
+TEST_F(EnemyPhase, OnAMapWithOneOpenZoneGroupsLeaveHomeButStayThere) {
+  AiZones[6].Port = 1;  // zone 6 no longer counts as open
+  Place(60201, 43, 50, 3);
+  MakeGroup(1, 2, {60201});
+  AiZones[2].Links[1] = 5;
+  EXPECT_TRUE(ShouldChangeZone(60201));
+  AiGroups[1].Zone = 5;
+  for (u16 turn : {1, 5}) {
+    GVREME = turn;
+    AiGroups[1].TurnsInZone = 20;
+    EXPECT_FALSE(ShouldChangeZone(60201)) << turn;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyPhase, ThePortAttackTakesTheNearestGroupOfALinkedOpenZoneWithin23Cells) {
+  // The harbour's corner is (21, 24); zones 5 and 6 both list the harbour among their links.
+  Place(60201, 43, 45, 24);  // 24 cells away
+  Place(60202, 43, 21, 1);   // 23 cells
+  Place(60203, 43, 44, 24);  // 23 cells too, but later in group order
+  Place(60204, 43, 21, 26);  // in the harbour itself: a zone with a port sends nobody
+  MakeGroup(1, 6, {60201});
+  MakeGroup(2, 5, {60202});
+  MakeGroup(3, 6, {60203});
+  MakeGroup(4, 7, {60204});
+  EXPECT_EQ(FindAttackGroup(7), 2);
+  AiZones[5].Links.Fill(0);  // zone 5 no longer links the harbour
+  EXPECT_EQ(FindAttackGroup(7), 3);
+  TakeRecordOffMap(60203);
+  AiGroups[3].ShipCount = 0;
+  EXPECT_EQ(FindAttackGroup(7), 0) << "24 cells is too far";
 }
 
 }  // namespace

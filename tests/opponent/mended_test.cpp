@@ -76,6 +76,22 @@ TEST_F(Mended, ALaneEndAtTheOriginIsNeverAGoal) {
   EXPECT_EQ(u.LanePasses, 0);
 }
 
+TEST_F(Mended, AGroupShotAtOnItsWayToAZoneWithoutRoomSailsOn) {
+  GVREME = 5;
+  Place(60201, 43, 10, 8);
+  MakeGroup(1, 6, {60201});  // on its way to zone 6, no sector held yet
+  for (long s = 1; s <= AiZones[6].SectorCount; ++s) AiZones[6].Sectors[s].Group = 9;
+  UnitRecord& u = OBJ[60201];
+  u.STANJE = AiStateToZone;
+  u.X3 = 36;
+  u.Y3 = 14;
+  u.LanePasses = 100;  // shot at
+  RunEnemyPhase();
+  EXPECT_EQ(u.STANJE, AiStateToZone) << "no old lanes to patrol";
+  EXPECT_EQ(u.LanePasses, 0);
+  EXPECT_GT(u.X, 10);
+}
+
 TEST_F(Mended, NumberZeroOfZonesSectorsGroupsAndPortsIsNeverRead) {
   GVREME = 5;
   struct Case {
