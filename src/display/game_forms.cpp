@@ -1,6 +1,5 @@
 #include "display/game_forms.h"
 
-TForm1* Form1 = nullptr;
 TFservis* Fservis = nullptr;
 TF6_KUPI* F6_KUPI = nullptr;
 TF90_FLOTA* F90_FLOTA = nullptr;

@@ -7,6 +7,7 @@
 #include "display/graphics.h"
 #include "display/mapsurfaces.h"
 #include "display/typeicons.h"
+#include "display/u1_glavni.h"
 #include "platform/picture.h"
 #include "state/gamestate.h"
 #include "state/unittypes.h"
@@ -225,12 +226,19 @@ void DrawShipStatusStripOn(Canvas& screen) {
 
 namespace {
 
-// The game screen's panel, once the game screen has made its pictures.
-InfoPanelSurfaces GameScreenPanel() { return {}; }
+// The game screen's panel, once the game screen has made its pictures; none before.
+InfoPanelSurfaces GameScreenPanel() {
+  if (!Form1 || !Form1->InfoBitmapsMade) return {};
+  return {&Form1->ISPIS->canvas(), &Form1->InfoPanelBuffer, &Form1->PlayerInfoBackground,
+          &Form1->EnemyInfoBackground};
+}
 
 }  // namespace
 
-void DrawUnitInfo(u16 unit, u8 mode) { DrawUnitInfoOn(GameScreenPanel(), unit, mode); }
+void DrawUnitInfo(u16 unit, u8 mode) {
+  if (Form1) Form1->ISPIS->Place(Form1->ISPIS->x(), Form1->ISPIS->y(), InfoPanelWidth, InfoPanelHeight);
+  DrawUnitInfoOn(GameScreenPanel(), unit, mode);
+}
 
 void DrawCombatStatBar(u16 unit, u8 row) { DrawCombatStatBarOn(GameScreenPanel(), unit, row); }
 

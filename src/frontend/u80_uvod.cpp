@@ -141,7 +141,7 @@ void TF08_UVOD::FormActivate() {
   canvas().Font = CanvasFont{"ARIAL", static_cast<int>(RoundReal(FontScale * 14)), GameColour::Yellow, true};
   canvas().TextOut(350, 290, "L O A D I N G");
   GameOver = 0;
-  // The game screen's HQ button is enabled here once the game screen has one.
+  if (Form1) Form1->btHQ->setEnabled(true);
   LbIMEkamp->setVisible(GameType != 2);
   if (GameType == 1) SetCaption(LbIMEkamp, "DEATH MATCH");
   if (GameType == 3) SetCaption(LbIMEkamp, CampaignState.Name.str());
