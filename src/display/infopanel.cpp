@@ -236,7 +236,9 @@ InfoPanelSurfaces GameScreenPanel() {
 }  // namespace
 
 void DrawUnitInfo(u16 unit, u8 mode) {
-  if (Form1) Form1->ISPIS->Place(Form1->ISPIS->x(), Form1->ISPIS->y(), InfoPanelWidth, InfoPanelHeight);
+  PaintBox* panel = Form1 ? Form1->ISPIS : nullptr;
+  if (panel && (panel->width() != InfoPanelWidth || panel->height() != InfoPanelHeight))
+    panel->Place(panel->x(), panel->y(), InfoPanelWidth, InfoPanelHeight);
   DrawUnitInfoOn(GameScreenPanel(), unit, mode);
 }
 
