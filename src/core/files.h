@@ -7,5 +7,6 @@
 
 // Every byte of the file at `path`.
 std::vector<u8> ReadFileBytes(const std::string& path);
-// Replaces the file at `path` with `bytes`.
+// Replaces the file at `path` with `bytes`, all or nothing: on a failure the file that was
+// there stays as it was.
 void WriteFileBytes(const std::string& path, const std::vector<u8>& bytes);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "state/aigroups.h"
 #include "state/aistate.h"
@@ -370,26 +371,6 @@ void AppendUnit(std::vector<SaveRecord>& records, u16 id) {
   r.Unit.BMP = stern.BMP;
   r.Unit.ISPOD = stern.ISPOD;
   records.push_back(r);
-}
-
-void WriteWholeFile(const std::string& path, const std::vector<u8>& bytes) {
-  const std::string part = path + ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (!file) FailDataFile(path, std::string("cannot be created (") + std::strerror(errno) + ")");
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::remove(part.c_str());
-      FailDataFile(path, "cannot be written");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    std::remove(part.c_str());
-    FailDataFile(path, "cannot be written (" + ec.message() + ")");
-  }
 }
 
 // ---- loading: the file into a SavedGame, checked ----
@@ -762,7 +743,7 @@ std::string SaveGame(const std::string& chosen) {
   } catch (const TableIndexError& e) {
     FailDataFile(path, std::string("the game cannot be saved: ") + e.what());
   }
-  WriteWholeFile(path, bytes);
+  WriteFileBytes(path, bytes);
   return path;
 }
 
