@@ -38,3 +38,11 @@ void WriteFileBytes(const std::string& path, const std::vector<u8>& bytes) {
     FailDataFile(path, "cannot be written (" + ec.message() + ")");
   }
 }
+
+std::string ReadFirstLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  if (!in || !std::getline(in, line)) return "";
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
+}
