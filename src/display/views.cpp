@@ -114,19 +114,23 @@ void ShowMapCell(i32 x, i32 y, i32 explosion) {
   if (TacticalViewShown()) {
     Surfaces.EKR->Draw(column * CellSize, row * CellSize, CellBitmap);
   } else {
-    // Shrunk into its square, not laid full size over the strategic picture.
+    // Shrunk into its square the way the full redraw shrinks it, so it lands on the same
+    // pixels, not laid full size over the strategic picture.
     const i32 s = StrategicCellSize();
-    Surfaces.EKR->StretchDraw(column * s, row * s, (column + 1) * s, (row + 1) * s, CellBitmap);
+    Surfaces.EKR->Draw(column * s, row * s, ShrunkCell(s));
   }
 }
 
 void DrawRangeCircle(u16 unit) {
-  if (!Surfaces.EKR || !IsPlayerUnitId(unit)) return;
+  if (Surfaces.EKR) DrawRangeCircleOn(*Surfaces.EKR, unit, ViewOriginX, ViewOriginY);
+}
+
+void DrawRangeCircleOn(Canvas& box, u16 unit, i32 originX, i32 originY) {
+  if (!IsPlayerUnitId(unit)) return;
   const UnitRecord& u = OBJ[unit];
   const float range = UnitTypes[u.TIP].RangeCircle;
   if (range == 0.0f) return;
-  Canvas& box = *Surfaces.EKR;
-  const i32 left = (u.X - 1 - ViewOriginX) * CellSize, top = (u.Y - 1 - ViewOriginY) * CellSize;
+  const i32 left = (u.X - 1 - originX) * CellSize, top = (u.Y - 1 - originY) * CellSize;
   const i32 r = static_cast<i32>(RoundReal(CellSize * static_cast<double>(range)));
   DrawNotXorOutline(box, GameColour::Black,
                     [&] { box.Ellipse(left - r, top - r, left + CellSize + r, top + CellSize + r); });

@@ -3,6 +3,7 @@
 #include "frontend/forms.h"
 #include "frontend/startup.h"
 #include "frontend/u00_meni.h"
+#include "opponent/enemyphase.h"
 #include "platform/audio.h"
 #include "platform/displayguard.h"
 #include "platform/fatal.h"
@@ -15,6 +16,7 @@ int ProgramMain(int argc, char** argv) {
   int code = 1;
   try {
     StartupInitialisation();
+    InstallOpponent();  // the computer plays its turns through the rules' hooks
     CreateForms();
     code = RunApplication(*F2_MENI);
   } catch (const std::exception& error) {

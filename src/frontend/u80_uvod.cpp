@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
+#include "display/gamehooks.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/medals.h"
@@ -25,20 +26,6 @@ TF08_UVOD* F08_UVOD = nullptr;
 ImageList MedalImages("MedalImages", 70, 100, false);
 
 namespace {
-
-
-// A label that reports clicks, for the help panel's " close help ".
-class ClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> OnClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    event->accept();
-    if (OnClick) OnClick();
-  }
-};
 
 QLabel* Yellow(QWidget* parent, int x, int y, const std::string& caption = {}) {
   return MakeLabel(parent, x, y, caption, "ARIAL", 10, true, GameColour::Yellow);
@@ -100,6 +87,13 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
   BuildHelpPanel();
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
+  // From the purchases of turn 0 and from the HQ's OBJECTIVE: shown without a modal loop,
+  // modal by itself so that it takes the input also over the HQ, whose loop runs on.
+  InstallBriefingForm([] {
+    if (!F08_UVOD) return;
+    F08_UVOD->setWindowModality(Qt::ApplicationModal);
+    F08_UVOD->Show();
+  });
 }
 
 void TF08_UVOD::BuildHelpPanel() {
@@ -147,7 +141,7 @@ void TF08_UVOD::FormActivate() {
   canvas().Font = CanvasFont{"ARIAL", static_cast<int>(RoundReal(FontScale * 14)), GameColour::Yellow, true};
   canvas().TextOut(350, 290, "L O A D I N G");
   GameOver = 0;
-  // The game screen's HQ button is enabled here once the game screen has one.
+  if (Form1) Form1->btHQ->setEnabled(true);
   LbIMEkamp->setVisible(GameType != 2);
   if (GameType == 1) SetCaption(LbIMEkamp, "DEATH MATCH");
   if (GameType == 3) SetCaption(LbIMEkamp, CampaignState.Name.str());

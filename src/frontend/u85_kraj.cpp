@@ -352,13 +352,6 @@ void TF85_KRAJ::SBttOK2Click() {
   LeaveEndForm();
 }
 
-void SetMessageTitleFromScenario(u16 number) {
-  std::string name;
-  const std::vector<ScenarioRecord> rows = ReadScenarioFile(ScenarioFilePath());
-  if (number >= 1 && number <= rows.size()) name = rows[number - 1].Name.str();
-  if (F70_PORUKA) F70_PORUKA->setWindowTitle(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
-
 void LeaveEndForm() {
   if (F85_KRAJ) F85_KRAJ->Close();
   if (pending) return;

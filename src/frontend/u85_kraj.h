@@ -61,9 +61,6 @@ int LossIconRow(u8 type);
 // "DEFEAT", "MINOR VICTORY", "VICTORY", "MAJOR VICTORY" or "MISSION ABORTED".
 const char* OutcomeText(u8 outcome);
 
-// The message form's caption: the name of record `number` of the scenario file.
-void SetMessageTitleFromScenario(u16 number);
-
 // Leaves the end form: the form closes at once, and the way on (ContinueAfterMission) runs
 // once the handlers of the mission that ended, which showed the form, have all returned.
 void LeaveEndForm();

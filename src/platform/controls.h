@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -13,6 +15,17 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, con
                   bool bold, const QColor& colour);
 // A plain box of one colour: the lines and squares of the title pictures.
 QFrame* MakeBox(QWidget* parent, int x, int y, int width, int height, const QColor& colour);
+// A label that reports its clicks (a press of any button); without a handler a click goes
+// on to the label's parent.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> OnClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const std::string& caption);
 
@@ -26,3 +39,9 @@ class ProgressBar : public QProgressBar {
   // Advances by Step, at most to Max, and repaints at once.
   void StepIt();
 };
+
+// A flat button at (x, y) of the in-game dialogs: a bold caption of `pixels` pixels in the
+// given face and colour; `click` runs on a click.
+QPushButton* MakeFlatButton(QWidget* parent, const std::string& caption, int x, int y, int width, int height,
+                            const std::string& font, int pixels, const QColor& colour,
+                            const std::function<void()>& click, const std::string& hint = {});

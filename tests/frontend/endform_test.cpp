@@ -101,7 +101,7 @@ struct Player {
       if (atHallOfFame) atHallOfFame();
       QTest::mouseClick(F88_SKOR->btOK, Qt::LeftButton);
     } else if (active == F70_PORUKA) {
-      road.push_back("message " + std::to_string(MessageCode) + " " + F70_PORUKA->windowTitle().toStdString());
+      road.push_back("message " + std::to_string(MessageCode) + " " + F70_PORUKA->Caption);
       QTest::mouseClick(F70_PORUKA, Qt::LeftButton);
     } else if (active == F08_UVOD) {
       road.push_back("briefing");

@@ -27,6 +27,9 @@ class Campaign : public RulesGame {
   }
   void TearDown() override {
     GameFolder = saved_;
+    GameType = 2;  // the tests after these know nothing of campaigns
+    ResetGameState();
+    ResetCampaignState();
     RulesGame::TearDown();
   }
   std::string saved_ = GameFolder;

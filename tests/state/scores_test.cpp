@@ -69,7 +69,7 @@ TEST_F(ScoreFolder, FileIsFifteenRecordsOfFiftyTwoBytesFieldByField) {
   r.Rank = 17;
   SaveScoreTable(2);
 
-  const std::vector<u8> bytes = ReadFileBytes(ScoreFilePath(2));
+  const std::vector<u8> bytes = ReadFileBytes(ScoreFilePath(2), 780);
   ASSERT_EQ(bytes.size(), 780u);
   EXPECT_EQ(bytes[0], 6);
   EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 7), "NELSON");
@@ -265,8 +265,8 @@ TEST_F(ScoreFolder, DamagedFilesAreReplacedByAFreshTable) {
     const std::string text = ReplaceDamagedScoreFile(3);
     EXPECT_NE(text.find("SK3.OBJ"), std::string::npos) << text;
     EXPECT_NE(text.find("An empty table takes its place"), std::string::npos) << text;
-    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3)), std::vector<u8>(780, 0));
-    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3) + ".BAD"), bytes);  // kept for a look
+    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3), 1000), std::vector<u8>(780, 0));
+    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3) + ".BAD", 1000), bytes);  // kept for a look
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(ScoreFolder, DamagedFilesAreReplacedByAFreshTable) {
 // stay, and the failure names the file.
 TEST_F(ScoreFolder, AFailedWriteLosesNoEarlierScores) {
   FillTable(2, {900, 800, 700});
-  const std::vector<u8> before = ReadFileBytes(ScoreFilePath(2));
+  const std::vector<u8> before = ReadFileBytes(ScoreFilePath(2), 1000);
   fs::create_directories(ScoreFilePath(2) + ".part");  // nothing can be written there
   GameType = 2;
   MissionScore = 850;
@@ -286,9 +286,9 @@ TEST_F(ScoreFolder, AFailedWriteLosesNoEarlierScores) {
   } catch (const DataFileError& e) {
     EXPECT_NE(std::string(e.what()).find("SK2.OBJ"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(ReadFileBytes(ScoreFilePath(2)), before);
+  EXPECT_EQ(ReadFileBytes(ScoreFilePath(2), 1000), before);
   EXPECT_THROW(ClearScoreFile(2), DataFileError);
-  EXPECT_EQ(ReadFileBytes(ScoreFilePath(2)), before);
+  EXPECT_EQ(ReadFileBytes(ScoreFilePath(2), 1000), before);
   fs::remove_all(ScoreFilePath(2) + ".part");
   InsertScore(2, "NIMITZ", 1000);
   LoadScoreTable(2);
