@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "../setup/fixture.h"
 #include "core/errors.h"
@@ -37,8 +38,10 @@ class Saves : public GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    // Of this process too: other test runs on the machine use the same test names.
     dir_ = fs::temp_directory_path() /
-           ("marevia-saves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("marevia-saves-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     textureRowLoaded = 0;
