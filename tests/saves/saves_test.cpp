@@ -38,7 +38,7 @@ class Saves : public GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
-    // Of this process too: other test runs on the machine use the same test names.
+    // Per process too: other checkouts may run the same test at the same time.
     dir_ = fs::temp_directory_path() /
            ("marevia-saves-" + std::to_string(getpid()) + "-" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -48,6 +48,7 @@ class Saves : public GameStateTest {
     LoadTextureRowHook = [](u8 row) { textureRowLoaded = row; };
   }
   void TearDown() override {
+    fs::remove_all(dir_);
     LoadTextureRowHook = nullptr;
     GameStateTest::TearDown();
   }
