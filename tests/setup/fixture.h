@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/clock.h"
 #include "core/paths.h"
 #include "state/gamestate.h"
@@ -37,8 +39,10 @@ class GameStateTest : public ::testing::Test {
   // A private copy of the fixture folder for tests that change its files.
   std::string CopyFixture() {
     namespace fs = std::filesystem;
+    // Per process too: other checkouts may run the same test at the same time.
     const fs::path dir = fs::temp_directory_path() /
-                         ("marevia-setup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("marevia-setup-" + std::to_string(getpid()) + "-" +
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::copy(kSetUpFixture, dir, fs::copy_options::recursive);
     GameFolder = dir.string();
