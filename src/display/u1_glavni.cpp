@@ -259,6 +259,7 @@ TForm1::~TForm1() {
 // ---- activation and paint ----
 
 void TForm1::FormActivate() {
+  activated_ = true;
   lbENDTURNPORUKA->hide();
   const bool developer = GFINALE != 1;
   BtPARE->setVisible(developer);
@@ -309,9 +310,10 @@ void TForm1::SetUpMission() {
 }
 
 void TForm1::FormPaint() {
-  // The window is painted once as it is shown, before its activation has made the view's
-  // bitmaps for the mission; the set-up paints it again.
-  if (CellBitmap.isNull()) return;
+  // The window is painted once as it is shown, before its activation: the mission is not
+  // set up yet (and a paint then would take JustLoaded away from the activation of a load).
+  // The set-up paints it.
+  if (!activated_ || CellBitmap.isNull()) return;
   ::RedrawMiniMap();
   ::DrawShipStatusStrip();
   if (AirDeploymentMode == 0) {
@@ -338,6 +340,7 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::FormClose() {
+  activated_ = false;
   T1SKROL->stop();
   if (!InfoBitmapsMade) return;
   InfoPanelBuffer = QImage();

@@ -103,6 +103,7 @@ class TForm1 : public Form, public MapScreen {
   bool settingUp_ = false;     // the turn-0 or load set-up is running
   bool loadSetUpDone_ = false; // the set-up of the load that JustLoaded tells of has run
   bool exiting_ = false;
+  bool activated_ = false;     // since it was last shown
 };
 
 extern TForm1* Form1;

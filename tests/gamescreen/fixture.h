@@ -8,11 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../platform/app.h"
+#include "../platform/script.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "display/game_forms.h"
@@ -25,14 +27,7 @@
 #include "state/map.h"
 #include "state/scenario.h"
 #include "state/unittypes.h"
-
-// Saves what the screen shows when MAREVIA_SHOTS names a folder, for looking at.
-inline void Shot(const std::string& name) {
-  const char* folder = std::getenv("MAREVIA_SHOTS");
-  if (!folder) return;
-  QCoreApplication::processEvents();
-  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
+#include "state/units.h"
 
 struct GameScreen : ::testing::Test {
   FakeClock clock{1000, 1};
@@ -100,4 +95,58 @@ struct GameScreen : ::testing::Test {
   }
   static void Click(Qt::MouseButton button, QPoint at) { QTest::mouseClick(Form1->EKR, button, {}, at); }
   static void ClickCell(Qt::MouseButton button, i32 x, i32 y) { Click(button, CellMiddle(x, y)); }
+};
+
+// An open sea of 40 x 40 cells with the units a test puts on it; Open shows the game screen
+// at turn 0, whose set-up and first banner run as in a game.
+struct Board : GameScreen {
+  void SetUp() override {
+    GameScreen::SetUp();
+    GameType = 2;
+    PlayerSide = 1;
+    EnemySide = 2;
+    GFINALE = 1;
+    GameOver = 0;  // the briefing clears it before a game
+    MapWidth = MapHeight = 40;
+    ClearMap();
+    BuildFirePatterns();
+    AODSTREL.Fill(0);
+    AGONIC.Fill(0);
+  }
+
+  // A unit of `type` in play on (x, y); a two-cell ship gets its stern behind it.
+  u16 Place(u16 id, u8 type, u8 x, u8 y, u8 heading = 0, u8 visible = 1) {
+    UnitRecord& unit = OBJ[id];
+    unit.TIP = type;
+    unit.Speed = UnitTypes[type].Speed;
+    unit.Range = UnitTypes[type].Range;
+    unit.PALJBA = UnitTypes[type].Fire;
+    unit.oklop = UnitTypes[type].Armor;
+    unit.Active = 1;
+    unit.VID = visible;
+    unit.IME = "TESTER";
+    unit.BMP = static_cast<u16>(UnitTypes[type].PictureRow);
+    PutUnitOnCell(id, x, y, heading);
+    if (IsPlayerUnitId(id)) GNOBROD = std::max<u8>(GNOBROD, static_cast<u8>(id - PlayerUnitBase));
+    else EnemyShipCount = std::max<u8>(EnemyShipCount, static_cast<u8>(id - EnemyUnitBase));
+    if (IsTwoCellType(type)) {
+      OBJ[id + SternOffset].TIP = type;
+      OBJ[id + SternOffset].VID = visible;
+    }
+    return id;
+  }
+
+  void Open() {
+    Form1->Show();
+    ASSERT_EQ(GVREME, 1);
+  }
+
+  // A rubber band dragged with the mouse from one map-box pixel to another.
+  static void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(Form1->EKR, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), Form1->EKR->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1->EKR, &move);
+    QTest::mouseRelease(Form1->EKR, Qt::LeftButton, {}, to);
+  }
 };
