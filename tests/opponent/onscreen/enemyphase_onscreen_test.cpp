@@ -87,7 +87,7 @@ TEST_F(ComputerOnScreen, ItsShipsSailAndFireWhileThePlayersStand) {
     moved += Moved(before);
     attacked = attacked || AnyPlayerUnitAttacked();
     if (turn == 1) reported = ReportListHas("--------------------------End of 1. turn");
-    Shot("computer_after_turn_" + std::to_string(turn));
+    Shot(("computer_after_turn_" + std::to_string(turn)).c_str());
   }
   EXPECT_GT(moved, 0);
   EXPECT_TRUE(attacked);
