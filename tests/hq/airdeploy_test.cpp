@@ -298,6 +298,7 @@ TEST_F(AirDeploy, PlanesBoughtThroughTheHq) {
   GM(4, 4) = PlainLand;
   PlayerProductionPoints = 500;
   WhileModal(*F95_HQ, [] {
+    Shot("hq_campaign_fleet");
     Click(F95_HQ->btBUY);
     ClickPurchaseRow(TypeToPurchaseRow(Fighter));
     ClickAsThePlayer(F6_KUPI->btKUPI);
