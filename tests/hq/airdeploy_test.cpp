@@ -268,10 +268,7 @@ TEST_F(Road, FightersBoughtBeforeTheFirstTurn) {
     }
   ASSERT_EQ(land.size(), 3u);
   ClickAsThePlayer(F08_UVOD->SBTproduct);
-  QTableWidget* grid = F6_KUPI->DG1;
-  const QModelIndex row = grid->model()->index(TypeToPurchaseRow(Fighter) - 1, 1);
-  grid->scrollTo(row);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
+  ClickPurchaseRow(TypeToPurchaseRow(Fighter));
   for (int k = 0; k < 3; ++k) ClickAsThePlayer(F6_KUPI->btKUPI);
   ASSERT_EQ(PurchaseCounts[TypeToPurchaseRow(Fighter)], 3);
   ClickAsThePlayer(F6_KUPI->BTfinish);
@@ -293,4 +290,30 @@ TEST_F(Road, FightersBoughtBeforeTheFirstTurn) {
   EXPECT_EQ(AirDeploymentMode, 0);
   EXPECT_EQ(codes.back(), 51);
   EXPECT_TRUE(Form1->ISPIS->isVisible());
+}
+
+// During the mission, planes bought through the HQ wait until the game screen is back: then
+// the hint comes and the list shows them.
+TEST_F(AirDeploy, PlanesBoughtThroughTheHq) {
+  GM(4, 4) = PlainLand;
+  PlayerProductionPoints = 500;
+  WhileModal(*F95_HQ, [] {
+    Shot("hq_campaign_fleet");
+    Click(F95_HQ->btBUY);
+    ClickPurchaseRow(TypeToPurchaseRow(Fighter));
+    ClickAsThePlayer(F6_KUPI->btKUPI);
+    ClickAsThePlayer(F6_KUPI->BTfinish);
+    EXPECT_EQ(AirDeploymentMode, 1);
+    EXPECT_EQ(Form::Active(), F95_HQ);
+    Click(F95_HQ->btRETURN);
+  });
+  ASSERT_TRUE(HintShown());
+  EXPECT_TRUE(Form1->PBAVION->isVisible());
+  EXPECT_FALSE(Form1->btHQ->isEnabled());
+  EXPECT_EQ(PlanesToDeploy, 1);
+  ClickLine(1);
+  ClickCell(4, 4);
+  EXPECT_EQ(AirDeploymentMode, 0);
+  EXPECT_EQ(codes.back(), 51);
+  EXPECT_EQ(PlayerProductionPoints, 500 - 75);
 }
