@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
 #include <unistd.h>
 
 #include "core/clock.h"
@@ -39,7 +38,6 @@ class GameStateTest : public ::testing::Test {
   // A private copy of the fixture folder for tests that change its files.
   std::string CopyFixture() {
     namespace fs = std::filesystem;
-    // Per process too: other checkouts may run the same test at the same time.
     const fs::path dir = fs::temp_directory_path() /
                          ("marevia-setup-" + std::to_string(getpid()) + "-" +
                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
