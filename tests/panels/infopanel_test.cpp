@@ -292,6 +292,14 @@ TEST_F(InfoPanelTest, NoSelectionAndGroupRedrawOnClear) {
   DrawUnitInfoOn(Panel(), 0, 1);
   Reference ground = Start(kPlayerGround);
   EXPECT_EQ(Differences(panel_, ground), "") << "unit 0 draws the ground only";
+  // A word that names no unit record does the same, and its bars draw nothing.
+  for (u16 bad : {u16{7}, u16{60000}, u16{60401}, u16{65535}}) {
+    panel_.fill(kNavy);
+    DrawUnitInfoOn(Panel(), bad, 1);
+    EXPECT_EQ(Differences(panel_, ground), "") << bad;
+    DrawCombatStatBarOn(Panel(), bad, 1);
+    EXPECT_EQ(Differences(panel_, ground), "") << bad;
+  }
 
   // With a group selected, clearing the computer block brings the group list back, except
   // while the rules wait for a fire target.
