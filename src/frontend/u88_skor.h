@@ -33,6 +33,7 @@ class TF88_SKOR : public Form {
 
  private:
   void ShowTable(u8 t);
+  bool tableChecked_ = false;  // since the form was opened
 };
 
 extern TF88_SKOR* F88_SKOR;

@@ -221,12 +221,8 @@ QImage MessagePicture(int kind, uint32_t seed) {
       scene.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
       break;
   }
-  QImage img = PaintScene(346, 240, scene);
-  if (kind == 1 || kind == 2) {
-    QPainter p(&img);
-    DrawFlag(p, QRectF(290, 10, 46, 29), kind == 1 ? 2 : 1);
-  }
-  return img;
+  // No flag of its own: the message shows the flag of the side the news is about.
+  return PaintScene(346, 240, scene);
 }
 
 QImage Portrait(int level) {
@@ -397,8 +393,8 @@ void MakeMenuPictures(const Shared& s) {
     WriteBmp(img, meni / "PORAZ.BMP");
   }
   WriteJpeg(MessagePicture(0, 71), meni / "AVIO.JPG");
-  WriteJpeg(MessagePicture(1, 72), meni / "LUKAPC.JPG");
-  WriteJpeg(MessagePicture(2, 73), meni / "LUKA.JPG");
+  WriteJpeg(MessagePicture(2, 72), meni / "LUKAPC.JPG");  // the player took the port
+  WriteJpeg(MessagePicture(1, 73), meni / "LUKA.JPG");    // the computer took it
   WriteJpeg(MessagePicture(3, 74), meni / "PORUKA.JPG");
   const fs::path one = s.game / "BMP" / "1";
   WriteJpeg(Portrait(0), one / "CADET.JPG");
