@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 
@@ -21,6 +22,16 @@
 #include "frontend/u85_kraj.h"
 #include "frontend/u88_skor.h"
 #include "frontend/u_submit.h"
+#include "opponent/enemyphase.h"
+#include "rules/fire.h"
+#include "rules/ports.h"
+#include "rules/turns.h"
+#include "state/map.h"
+#include "state/purchaselist.h"
+#include "state/units.h"
+#include "frontend/u44_jpg.h"
+#include "frontend/u130_tekst.h"
+#include "frontend/u04_side.h"
 #include "platform/messagebox.h"
 #include "rules/campaign.h"
 #include "rules/objectives.h"
@@ -149,8 +160,8 @@ struct EndForm : ::testing::Test {
     StartupFormShown = 1;
     GraphicsLoaded = 1;
     InstallMessageBoxHook([this](const std::string& text) { messages.push_back(text); });
-    InstallScreen(&screen);
     CreateForms();
+    InstallScreen(&screen);  // after the game screen, which makes itself the rules' screen
     F2_MENI->Show();
     QObject::connect(&poll, &QTimer::timeout, [this] { player.Step(); });
     poll.start(5);
@@ -573,4 +584,192 @@ TEST_F(EndForm, SubmitIsReachedFromTheHallOfFame) {
   });
   ASSERT_TRUE(RunUntil([&] { return closed; }));
   EXPECT_TRUE(submitted);
+}
+
+namespace {
+
+// The map-box pixel at the middle of map cell (x, y) in the tactical view.
+QPoint CellMiddle(i32 x, i32 y) {
+  return QPoint((x - ViewOriginX) * CellSize - CellSize / 2, (y - ViewOriginY) * CellSize - CellSize / 2);
+}
+void ClickCell(Qt::MouseButton button, i32 x, i32 y) { QTest::mouseClick(Form1->EKR, button, {}, CellMiddle(x, y)); }
+
+// Moves the view so that cell (x, y) lies inside it, as the mini-map would.
+void ShowCell(i32 x, i32 y) {
+  ViewOriginX = std::clamp(x - 7, 0, std::max(0, MapWidth - 14));
+  ViewOriginY = std::clamp(y - 7, 0, std::max(0, MapHeight - 14));
+  TheScreen().RedrawView();
+  TheScreen().RedrawMiniMap();
+}
+
+// A visible computer unit in the view that the selected unit may fire at, or 0.
+u16 TargetInView() {
+  for (i32 y = ViewOriginY + 1; y <= std::min(ViewOriginY + 14, MapHeight); ++y)
+    for (i32 x = ViewOriginX + 1; x <= std::min(ViewOriginX + 14, MapWidth); ++x) {
+      const MapCell v = GM(x, y);
+      if (v > EnemyUnitBase && v <= LastUnitId && OBJ[ShipOfUnitId(static_cast<u16>(v))].VID == 1 &&
+          CanFireAt(GMARKobj, static_cast<u16>(v)))
+        return static_cast<u16>(v);
+    }
+  return 0;
+}
+
+}  // namespace
+
+// The whole game through the real forms: NEW MISSION, the difficulty, the scenario list,
+// the briefing's PURCHASE with a fighter bought, the mission picture, the game screen with
+// the fighter deployed by hand, a first turn of orders ended by the enemy phase, and on the
+// second turn the last target of the mission sunk by a click; then the end form, the name
+// and the hall of fame, and the main menu again.
+TEST_F(EndForm, TheWholeGameFromTheMenuToTheHallOfFame) {
+  poll.stop();  // the player of the end form waits for the end of the mission
+  InstallScreen(Form1);
+  InstallOpponent();
+  GFINALE = 1;
+  std::vector<int> codes;
+  QTimer helper;  // the player's hand on the small forms and the fire waits
+  QObject::connect(&helper, &QTimer::timeout, [&] {
+    if (F70_PORUKA->isVisible() && Form::Active() == F70_PORUKA) {
+      codes.push_back(MessageCode);
+      QTest::mouseClick(F70_PORUKA, Qt::LeftButton, {}, QPoint(100, 100));
+    } else if (F_JPG->isVisible() && Form::Active() == F_JPG) {
+      QTest::mouseClick(F_JPG, Qt::LeftButton, {}, QPoint(400, 300));
+    } else if (GameMode == 2 && Form::Active() == Form1) {
+      if (const u16 t = TargetInView()) ClickCell(Qt::RightButton, OBJ[t].X, OBJ[t].Y);
+    }
+  });
+  helper.start(3);
+
+  // Menu, difficulty, scenario list, briefing, purchase: all inside the menu's click.
+  const u8 fighter = 80;
+  std::vector<std::string> road;
+  QTimer roadTimer;
+  QObject::connect(&roadTimer, &QTimer::timeout, [&] {
+    Form* active = Form::Active();
+    if (!active || !active->isVisible()) return;
+    const std::string step = active->Name();
+    if (!road.empty() && road.back() == step) return;
+    road.push_back(step);
+    QTimer::singleShot(0, &player.alive, [active, fighter] {
+      if (active == F130_TEKST) {
+        QTest::mouseClick(F130_TEKST->Button1, Qt::LeftButton);
+      } else if (active == F04_SIDE) {
+        const QRect cell = F04_SIDE->dg1->visualItemRect(F04_SIDE->dg1->item(2, 3));  // CORAL SEA
+        QTest::mouseClick(F04_SIDE->dg1->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(F04_SIDE->SBtNEXT, Qt::LeftButton);
+      } else if (active == F08_UVOD && PlayerProductionPoints == CurrentScenario.ProductionPoints) {
+        QTest::mouseClick(F08_UVOD->SBTproduct, Qt::LeftButton);
+      } else if (active == F08_UVOD) {
+        QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);
+      } else if (active == F6_KUPI) {
+        QTableWidget* grid = F6_KUPI->DG1;
+        const QModelIndex index = grid->model()->index(TypeToPurchaseRow(fighter) - 1, 1);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        QTest::mouseClick(F6_KUPI->btKUPI, Qt::LeftButton);
+        QTest::mouseClick(F6_KUPI->BTfinish, Qt::LeftButton);
+      }
+    });
+  });
+  roadTimer.start(5);
+  QTimer::singleShot(0, [] { QTest::mouseClick(F2_MENI->BTsSCEN, Qt::LeftButton); });
+  ASSERT_TRUE(RunUntil([] { return Form1->isVisible() && Form::Active() == Form1 && GVREME == 1; }, 60000))
+      << ::testing::PrintToString(road) << " active " << (Form::Active() ? Form::Active()->Name() : "none") << " turn "
+      << GVREME << " codes " << ::testing::PrintToString(codes) << " boxes " << ::testing::PrintToString(messages)
+      << " scenario " << int(ScenarioNumber) << " initialised " << int(MissionInitialised) << " briefing "
+      << F08_UVOD->isVisible() << " kupi " << F6_KUPI->isVisible() << " PP " << PlayerProductionPoints;
+  roadTimer.stop();
+  EXPECT_EQ(GameType, 2);
+  EXPECT_EQ(CurrentScenario.Name.str(), "CORAL SEA");
+  ASSERT_EQ(Objectives[1].Kind, KindEliminate);
+  ASSERT_EQ(AirDeploymentMode, 1) << "the fighter waits to be placed";
+
+  // The fighter goes on the first free land by an own port.
+  QTest::mouseClick(Form1->PBAVION, Qt::LeftButton, {}, QPoint(60, 10));
+  ASSERT_NE(PlaneBeingPlaced, 0);
+  bool placed = false;
+  for (i32 y = 1; y <= MapHeight && !placed; ++y)
+    for (i32 x = 1; x <= MapWidth && !placed; ++x) {
+      if (!CanPlaceAirUnit(static_cast<u8>(x), static_cast<u8>(y), PortOwnerPlayer)) continue;
+      ShowCell(x, y);
+      ClickCell(Qt::LeftButton, x, y);
+      placed = AirDeploymentMode == 0;
+    }
+  ASSERT_TRUE(placed);
+
+  // Turn 1: every unit stands in turn (its sweep may find contacts, which the helper fires
+  // at); the last one ends the turn and the computer plays its phase.
+  for (int i = 0; i < 200 && GVREME == 1; ++i) {
+    if (IsPlayerUnitId(GMARKobj) && OBJ[GMARKobj].Active == 1) EnsureUnitVisible(GMARKobj);
+    QTest::mouseClick(Form1->btSTAND, Qt::LeftButton);
+    RunUntil([] { return Form::Active() == Form1; }, 2000);
+  }
+  ASSERT_EQ(GVREME, 2);
+  ASSERT_TRUE(RunUntil([] { return Form::Active() == Form1; }));
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 2) << "two turn banners";
+
+  // Turn 2: the last unit the objective asks for lies beside a ship of ours, hit once
+  // already and in sight. A click on the ship, STAND, and a right click on the target.
+  MissionObjective& goal = Objectives[1];
+  u16 target = 0;
+  for (u16 id = EnemyUnitBase + 1; id <= LastComputerUnitId() && !target; ++id)
+    if (OBJ[id].Active == 1 && OBJ[id].TIP == goal.UnitType && OBJ[id].X != 0) target = id;
+  ASSERT_NE(target, 0);
+  TakeRecordOffMap(target);
+  if (IsTwoCellType(OBJ[target].TIP)) TakeRecordOffMap(static_cast<u16>(target + SternOffset));
+  u16 shooter = 0;
+  for (u16 id = PlayerUnitBase + 1; id <= LastPlayerUnitId() && !shooter; ++id) {
+    const UnitRecord& u = OBJ[id];
+    if (u.Active != 1 || u.X == 0 || u.Acted != 0 || IsAircraftType(u.TIP) || IsTwoCellType(u.TIP) || u.PALJBA == 0)
+      continue;
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const i32 x = u.X + dx, y = u.Y + dy;
+      if (x < 1 || y < 1 || x > MapWidth || y > MapHeight || GM(x, y) != 0) continue;
+      OBJ[target].Active = 1;
+      OBJ[target].oklop = 1;
+      OBJ[target].VID = 1;
+      PutUnitOnCell(target, static_cast<u8>(x), static_cast<u8>(y), 0);
+      if (CanFireAt(id, target)) {
+        shooter = id;
+        break;
+      }
+      TakeRecordOffMap(target);
+    }
+  }
+  ASSERT_NE(shooter, 0) << "type " << int(goal.UnitType);
+  goal.Count = static_cast<u8>(std::count_if(&LossLog[1], &LossLog[1] + LossLog[0].TypeId, [&](const LossEntry& e) {
+                                 return e.Side == 2 && e.TypeId == goal.UnitType;
+                               }) + 1);
+  EnsureUnitVisible(shooter);
+  TheScreen().RedrawView();
+  ClickCell(Qt::LeftButton, OBJ[shooter].X, OBJ[shooter].Y);
+  ASSERT_EQ(GMARKobj, shooter);
+
+  u16 shownScore = 0;
+  player.name = "HALSEY";
+  player.atEndForm = [&] {
+    shownScore = MissionScore;
+    EXPECT_EQ(Caption(F85_KRAJ->lbTEXT), "MAJOR VICTORY");
+    EXPECT_EQ(Caption(F85_KRAJ->lbmisSCORE), "SCORE: " + std::to_string(MissionScore));
+    Shot(*F85_KRAJ, "whole_game_end_form");
+  };
+  player.atHallOfFame = [&] { Shot(*F88_SKOR, "whole_game_hall_of_fame"); };
+  poll.start(5);
+  bool handled = false;
+  QTimer::singleShot(0, [&] {
+    QTest::mouseClick(Form1->btSTAND, Qt::LeftButton);
+    handled = true;
+  });
+  ASSERT_TRUE(RunUntil([&] { return handled && !ContinueAfterMissionPending(); }, 60000));
+  EXPECT_EQ(OBJ[target].Active, 0);
+  EXPECT_EQ(player.road, Road({"end form", "name", "hall of fame", "second OK"}));
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_EQ(Form::Active(), F2_MENI);
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[1].PlayerName, "HALSEY");
+  EXPECT_EQ(ScoreTable[1].ScenarioName, "CORAL SEA");
+  EXPECT_EQ(ScoreTable[1].Score, shownScore);
+  EXPECT_EQ(ScoreTable[1].MajorVictories, 1);
+  helper.stop();
+  InstallEnemyPhase(nullptr);
 }
