@@ -77,8 +77,8 @@ TEST_F(Board, TheStripCountsWhatHasActedAndTheBarsFollowAShot) {
   Place(P3, Destroyer, 20, 20);
   Place(E1, Destroyer, 6, 5);
   Open();
-  const QImage& screen = Form1->canvas().Image();
-  const auto boxColour = [&screen](int n) { return At(screen, 9 + 12 * (n - 1) + 4, 594); };
+  const QImage& strip = Form1->StatusStrip->Image();
+  const auto boxColour = [&strip](int n) { return At(strip, 9 + 12 * (n - 1) + 4, 594 - StatusStripTop); };
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(boxColour(n), Rgb(GameColour::Navy)) << n;
   EXPECT_EQ(boxColour(4), 0x808080u) << "three units, three boxes";
 
