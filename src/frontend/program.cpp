@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/displayguard.h"
 #include "platform/fatal.h"
+#include "platform/messagebox.h"
 
 int ProgramMain(int argc, char** argv) {
   StartDisplayGuard();  // before the toolkit starts its threads
@@ -15,8 +16,13 @@ int ProgramMain(int argc, char** argv) {
   int code = 1;
   try {
     StartupInitialisation();
-    CreateForms();
-    code = RunApplication(*F2_MENI);
+    const std::string problem = GameFolderProblem();
+    if (problem.empty()) {
+      CreateForms();
+      code = RunApplication(*F2_MENI);
+    } else {
+      ShowMessageBeforeExit(problem);  // nothing shown or switched yet
+    }
   } catch (const std::exception& error) {
     FatalError(error.what());
   }
