@@ -1,21 +1,15 @@
 #include "core/textreader.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "core/errors.h"
+#include "core/files.h"
 
 TextReader::TextReader(std::string text, std::string source)
     : text_(std::move(text)), source_(std::move(source)) {}
 
-TextReader TextReader::FromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) FailDataFile(path, "cannot be opened for reading");
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) FailDataFile(path, "cannot be read");
-  return TextReader(contents.str(), path);
+TextReader TextReader::FromFile(const std::string& path, std::size_t maxBytes) {
+  return TextReader(ReadTextFile(path, maxBytes), path);
 }
 
 void TextReader::Fail(const std::string& what) const {

@@ -1,14 +1,16 @@
 #pragma once
 // Reads the game's text data files: integers separated by blanks and line breaks, with
 // lines whose rest is ignored. Every failure names the file and the line.
+#include <cstddef>
 #include <string>
 
 class TextReader {
  public:
   // `source` names the text in error messages.
   TextReader(std::string text, std::string source);
-  // The whole file; a file that cannot be read is a DataFileError naming it.
-  static TextReader FromFile(const std::string& path);
+  // The whole file, at most `maxBytes` long; a file that cannot be read is a DataFileError
+  // naming it.
+  static TextReader FromFile(const std::string& path, std::size_t maxBytes);
 
   // The next integer, skipping blanks and line breaks before it. The end of the text, a
   // token that is not an integer or one beyond +-2^31 stops with a DataFileError.

@@ -202,16 +202,15 @@ void DrawArmourPips(u16 id) {
   CellCanvas.Brush.Color = brush;
 }
 
+bool IsDrawnCellValue(u16 v) { return v <= kLastTerrainCode || (v >= FirstUnitId && v <= LastUnitId); }
+
 bool RenderMapCell(i32 x, i32 y) {
   if (!GM.InRange(x, y)) return false;
   const MapCell v = GM(x, y);
-  if (v <= kLastTerrainCode) {
+  if (!IsDrawnCellValue(v)) return false;
+  if (v <= kLastTerrainCode)
     DrawCellBackground(v, static_cast<u8>(x), static_cast<u8>(y));
-    return true;
-  }
-  if (v >= FirstUnitId && v <= LastUnitId) {
+  else
     DrawUnitCell(v);
-    return true;
-  }
-  return false;
+  return true;
 }

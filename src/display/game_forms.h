@@ -1,10 +1,10 @@
 #pragma once
 // The game screen and its dialogs. Each is an empty form until its screen is built.
+#include "display/u05_kupi.h"
+#include "display/u90_flota.h"
+#include "display/u95_hq.h"
 #include "platform/form.h"
 
 MAREVIA_EMPTY_FORM(TForm1, Form1);
 MAREVIA_EMPTY_FORM(TFservis, Fservis);
-MAREVIA_EMPTY_FORM(TF6_KUPI, F6_KUPI);
-MAREVIA_EMPTY_FORM(TF90_FLOTA, F90_FLOTA);
 MAREVIA_EMPTY_FORM(TF70_PORUKA, F70_PORUKA);
-MAREVIA_EMPTY_FORM(TF95_HQ, F95_HQ);

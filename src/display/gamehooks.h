@@ -8,3 +8,17 @@
 // and goes on as the kind of game asks.
 void InstallEndOfMissionForm(std::function<void()> show);
 void ShowEndOfMissionForm();
+
+// The briefing, shown without a modal loop: after the purchases of turn 0, and from the
+// HQ's OBJECTIVE (objective, victory conditions, quick help).
+void InstallBriefingForm(std::function<void()> show);
+void ShowBriefingForm();
+
+// The tutorial, modally, on its first page.
+void InstallTutorialForm(std::function<void()> show);
+void ShowTutorialForm();
+
+// Leaves the program from the game (the HQ's EXIT TO WINDOWS): the display mode the player
+// had is put back and the main menu closes.
+void InstallExitToDesktop(std::function<void()> exit);
+void ExitToDesktop();

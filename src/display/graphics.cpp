@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "state/gamestate.h"
 #include "state/scenario.h"
+#include "state/setupnotes.h"
 
 ImageList MaskedBackgroundImages("MaskedBackgroundImages", 42, 42, true);
 ImageList BackgroundImages("BackgroundImages", 42, 42, true);
@@ -89,18 +90,10 @@ constexpr int kTexturePairPitch = 85;
 
 QImage LoadSheet(const char* relative) { return LoadPicture(relative); }
 
-// A sheet too small for its grid would be cut into black pictures without a word.
-void RequireSheetSize(const char* relative, const QImage& sheet, int width, int height) {
-  if (sheet.width() >= width && sheet.height() >= height) return;
-  FailDataFile(GamePath(relative), "is " + std::to_string(sheet.width()) + " x " + std::to_string(sheet.height()) +
-                                       " pixels; its pictures need at least " + std::to_string(width) + " x " +
-                                       std::to_string(height));
-}
-
 void CutGrid(const SheetCut& cut, const QImage& sheet) {
   ImageList& list = *cut.List;
   const int pitchX = list.Width() + 1, pitchY = list.Height() + 1;
-  RequireSheetSize(cut.File, sheet, cut.Columns * pitchX - 1, cut.Rows * pitchY - 1);
+  RequirePictureSize(cut.File, sheet, cut.Columns * pitchX - 1, cut.Rows * pitchY - 1);
   for (int r = 0; r < cut.Rows; ++r)
     for (int c = 0; c < cut.Columns; ++c) list.AddFromSheet(sheet, c * pitchX, r * pitchY);
 }
@@ -109,7 +102,7 @@ void CutGrid(const SheetCut& cut, const QImage& sheet) {
 void CutTypePictures(const SheetCut& cut, const QImage& sheet) {
   ImageList& list = *cut.List;
   const int pitchX = list.Width() + 1, pitchY = list.Height() + 1;
-  RequireSheetSize(cut.File, sheet, kTypeUpperColumns * pitchX - 1, 2 * kTypeBlockRows * pitchY - 1);
+  RequirePictureSize(cut.File, sheet, kTypeUpperColumns * pitchX - 1, 2 * kTypeBlockRows * pitchY - 1);
   for (int c = 0; c < kTypeUpperColumns; ++c)
     for (int r = 0; r < kTypeBlockRows; ++r) list.AddFromSheet(sheet, c * pitchX, r * pitchY);
   for (int c = 0; c < kTypeLowerColumns; ++c)
@@ -146,6 +139,8 @@ void LoadGraphics(const std::function<void()>& stepProgress) {
       CutGrid(cut, sheet);
     if (cut.Steps & StepAfterCut) step();
   }
+  // From now on every mission set up or loaded cuts its own texture row into TileImages.
+  LoadTextureRowHook = LoadTextureRow;
 }
 
 void LoadTextureRow(u8 row) {
@@ -160,7 +155,7 @@ void LoadTextureRow(u8 row) {
   CheckCellScratchPicture();
   const QImage sheet = LoadSheet(relative);
   const int y = (CellSize + 1) * (row - 1);
-  RequireSheetSize(relative, sheet, kTexturePairPitch * kTexturePairs - 1, y + CellSize);
+  RequirePictureSize(relative, sheet, kTexturePairPitch * kTexturePairs - 1, y + CellSize);
   for (int i = 0; i < kTexturePairs; ++i) {
     TileImages.AddFromSheet(sheet, kTexturePairPitch * i, y);
     TileImages.AddFromSheet(sheet, kTexturePairPitch * i + CellSize, y);

@@ -37,7 +37,9 @@ extern Canvas CellCanvas;
 
 // Cuts every sheet into its list, in the fixed order. `stepProgress` runs 17 times along
 // the way (the start-up form's progress bar). A missing, unreadable or too small sheet
-// stops with a DataFileError naming the file; the lists cut before it stay filled.
+// stops with a DataFileError naming the file; the lists cut before it stay filled. Once
+// the sheets are cut, the set-up and the loading of a game build their texture row through
+// LoadTextureRow (the game state's texture-row hook).
 void LoadGraphics(const std::function<void()>& stepProgress = {});
 
 // Builds TileImages from texture row `row` (1..17) of MR_TEX.BMP.

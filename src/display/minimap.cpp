@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rounding.h"
+#include "display/cellrender.h"
 #include "display/mapsurfaces.h"
 #include "state/gamestate.h"
 #include "state/map.h"
@@ -17,6 +18,10 @@ struct SquareColours {
 };
 
 bool OnMap(i32 x, i32 y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
+
+// A cell the views draw; one they skip (60000, above 60400) keeps its square as it was here
+// too, and gives no colour to the ring of a port beside it.
+bool Shown(i32 x, i32 y) { return OnMap(x, y) && IsDrawnCellValue(GM(x, y)); }
 
 bool IsMajorPort(u8 kind) { return kind == 1 || kind == 2; }
 const QColor& PortRingColour(u8 kind) { return IsMajorPort(kind) ? GameColour::Yellow : GameColour::Silver; }
@@ -64,7 +69,7 @@ SquareColours TerrainColours(i32 x, i32 y) {
   // in its class colour instead.
   for (i32 dx = -1; dx <= 1; ++dx)
     for (i32 dy = -1; dy <= 1; ++dy) {
-      if ((dx == 0 && dy == 0) || !OnMap(x + dx, y + dy)) continue;
+      if ((dx == 0 && dy == 0) || !Shown(x + dx, y + dy)) continue;
       DecodeCell(x + dx, y + dy);
       if (CellInfo.PortKind != 0) colours.Fill = colours.Outline = PortRingColour(CellInfo.PortKind);
     }
@@ -119,8 +124,8 @@ void LayoutMiniMap() {
 
 void UpdateMinimapCell(i32 x1, i32 y1, i32 x2, i32 y2) {
   if (!Surfaces.SMPBox) return;
-  if (x1 != 0 && y1 != 0 && OnMap(x1, y1)) DrawSquare(x1, y1, TerrainColours(x1, y1));
-  if ((x2 != 0 || y2 != 0) && OnMap(x2, y2)) DrawUnitSquare(x2, y2);
+  if (x1 != 0 && y1 != 0 && Shown(x1, y1)) DrawSquare(x1, y1, TerrainColours(x1, y1));
+  if ((x2 != 0 || y2 != 0) && Shown(x2, y2)) DrawUnitSquare(x2, y2);
   MiniMapChanged();
 }
 
@@ -135,13 +140,13 @@ void RedrawMiniMap() {
   box.Rectangle(0, 0, MapWidth * MiniMapScale, MapHeight * MiniMapScale);
   for (i32 x = 1; x <= MapWidth; ++x)
     for (i32 y = 1; y <= MapHeight; ++y)
-      if (GM(x, y) != 0) DrawSquare(x, y, TerrainColours(x, y));
+      if (GM(x, y) != 0 && Shown(x, y)) DrawSquare(x, y, TerrainColours(x, y));
   if (MiniMapScale != 4)
     for (long p = 1; p <= Ports[0].X; ++p)
       for (i32 dx = -1; dx <= 1; ++dx)
         for (i32 dy = -1; dy <= 1; ++dy) {
           const i32 x = Ports[p].X + dx, y = Ports[p].Y + dy;
-          if (OnMap(x, y)) DrawSquare(x, y, TerrainColours(x, y));
+          if (Shown(x, y)) DrawSquare(x, y, TerrainColours(x, y));
         }
   for (i32 x = 1; x <= MapWidth; ++x)
     for (i32 y = 1; y <= MapHeight; ++y)

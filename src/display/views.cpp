@@ -114,9 +114,10 @@ void ShowMapCell(i32 x, i32 y, i32 explosion) {
   if (TacticalViewShown()) {
     Surfaces.EKR->Draw(column * CellSize, row * CellSize, CellBitmap);
   } else {
-    // Shrunk into its square, not laid full size over the strategic picture.
+    // Shrunk into its square the way the full redraw shrinks it, so it lands on the same
+    // pixels, not laid full size over the strategic picture.
     const i32 s = StrategicCellSize();
-    Surfaces.EKR->StretchDraw(column * s, row * s, (column + 1) * s, (row + 1) * s, CellBitmap);
+    Surfaces.EKR->Draw(column * s, row * s, ShrunkCell(s));
   }
 }
 

@@ -6,7 +6,10 @@
 #include "platform/picture.h"
 
 void CutMedalImages(ImageList& list) {
-  const QImage sheet = LoadPicture("\\BMP\\MR_MED.BMP");
+  const char* relative = "\\BMP\\MR_MED.BMP";
+  const QImage sheet = LoadPicture(relative);
+  // Three medals across and two down, 70 x 100 each with a pixel between them.
+  RequirePictureSize(relative, sheet, 3 * 71 - 1, 2 * 101 - 1);
   list.Clear();
   for (int i = 0; i <= 1; ++i)
     for (int j = 0; j <= 2; ++j) list.AddFromSheet(sheet, 71 * j, 101 * i);

@@ -3,6 +3,7 @@
 #include "frontend/forms.h"
 #include "frontend/startup.h"
 #include "frontend/u00_meni.h"
+#include "opponent/enemyphase.h"
 #include "platform/audio.h"
 #include "platform/displayguard.h"
 #include "platform/fatal.h"
@@ -18,6 +19,7 @@ int ProgramMain(int argc, char** argv) {
     StartupInitialisation();
     const std::string problem = GameFolderProblem();
     if (problem.empty()) {
+      InstallOpponent();  // the computer plays its turns through the rules' hooks
       CreateForms();
       code = RunApplication(*F2_MENI);
     } else {

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/paths.h"
 #include "display/game_forms.h"
+#include "display/gamehooks.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/menu_forms.h"
@@ -64,6 +65,11 @@ TF2_MENI::TF2_MENI() : Form("F2_MENI") {
   SBtEXIT = MakeMenuButton(this, 541, "EXIT GAME", GameColour::Red, &TF2_MENI::SBtEXITClick);
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
+  // The HQ's EXIT TO WINDOWS leaves the program as EXIT GAME does.
+  InstallExitToDesktop([] {
+    RestoreSavedDisplayMode();
+    TerminateApplication();
+  });
 }
 
 void TF2_MENI::FormActivate() {

@@ -1,11 +1,11 @@
 #include "frontend/u130_tekst.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/rounding.h"
-#include "core/textreader.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/menu_forms.h"
@@ -15,6 +15,7 @@
 #include "platform/messagebox.h"
 #include "platform/picture.h"
 #include "state/gamestate.h"
+#include "state/levelsamples.h"
 #include "state/unittypes.h"
 
 TF130_TEKST* F130_TEKST = nullptr;
@@ -26,6 +27,8 @@ constexpr int T = 88;  // the top of the sample boxes
 
 const char* const kPortraits[3] = {"\\BMP\\1\\CADET.JPG", "\\BMP\\1\\CAPTAIN.JPG", "\\BMP\\1\\ADMIRAL.JPG"};
 const int kPortraitLeft[3] = {23, 271, 521};
+// A nation text is a page of the memo.
+constexpr std::size_t kNationTextLimit = 256 * 1024;
 
 QPushButton* MakeLevelButton(TF130_TEKST* form, int x, const char* caption, void (TF130_TEKST::*handler)()) {
   auto* button = new QPushButton(QString::fromLatin1(caption), form);
@@ -44,16 +47,13 @@ void StyleLevelButton(QPushButton* button, bool chosen) {
 }  // namespace
 
 std::vector<std::string> ReadNationText(u8 side) {
-  const std::string path = NationTextPath(side);
-  std::ifstream in(path);
-  if (!in) FailDataFile(path, "is missing");
+  std::istringstream in(ReadTextFile(NationTextPath(side), kNationTextLimit));
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  if (in.bad()) FailDataFile(path, "cannot be read");
   return lines;
 }
 
@@ -141,9 +141,9 @@ void TF130_TEKST::PaintDifficultyScreen() {
 
 void TF130_TEKST::LoadRankBadges() {
   RankBadges.Clear();
-  const QImage strip = LoadPicture("\\BMP\\MR_CIN.BMP");
-  if (strip.width() < 51 || strip.height() < 16 * 7 + 15)
-    FailDataFile(GamePath("\\BMP\\MR_CIN.BMP"), "is too small for eight rank badges of 51x15");
+  const char* relative = "\\BMP\\MR_CIN.BMP";
+  const QImage strip = LoadPicture(relative);
+  RequirePictureSize(relative, strip, 51, 16 * 7 + 15);
   for (int i = 0; i < 8; ++i) RankBadges.AddFromSheet(strip, 0, 16 * i);
 }
 
@@ -156,22 +156,14 @@ void TF130_TEKST::DrawLevelSamples() {
   c.Brush.Color = GameColour::Blue;
   c.Brush.Style = BrushStyle::Solid;
   for (int i = 1; i <= 3; ++i) c.Rectangle(W * (6 * i - 5) - 3, T - 3, 6 * i * W + 3, T + 5 * W + 3);
-  TextReader in = TextReader::FromFile(GamePath("/BAZE/LEVEL.TXT"));
-  while (!in.AtEnd()) {
-    const int line = in.Line();
-    const long a = in.Int(), b = in.Int(), cc = in.Int(), d = in.Int();
-    if (in.Line() != line) in.Fail("a line of LEVEL.TXT holds four numbers");
-    DrawLevelSample(a, b, cc, d, line);
-  }
+  for (const LevelSample& s : ReadLevelFile(GamePath("/BAZE/LEVEL.TXT"))) DrawLevelSample(s.A, s.B, s.C, s.D, s.Line);
 }
 
 void TF130_TEKST::DrawLevelSample(long a, long b, long c, long d, int line) {
-  const std::string file = GamePath("/BAZE/LEVEL.TXT");
-  const auto fail = [&](const std::string& what) { FailDataFile(file, "line " + std::to_string(line) + ": " + what); };
-  if (b < 0 || b > 255 || c < 0 || c > 255 || d < 0 || d > 255) fail("B, C and D are bytes (0..255)");
+  // Every number is checked before it is drawn: a line may come from anywhere.
+  CheckLevelSample({a, b, c, d, line}, GamePath("/BAZE/LEVEL.TXT"));
   Canvas& canvas = this->canvas();
   if (a >= 1 && a <= 9) {
-    if (d < 1 || d > 150 || UnitTypes[static_cast<long>(d)].Name.size() == 0) fail("no unit type " + std::to_string(d));
     const int x = W * (6 * static_cast<int>(a) + static_cast<int>(b) - 6);
     const int y = T + W * (static_cast<int>(c) - 1);
     const int row = UnitTypes[static_cast<long>(d)].PictureRow;
@@ -179,7 +171,6 @@ void TF130_TEKST::DrawLevelSample(long a, long b, long c, long d, int line) {
     if (d >= 50 && d <= 79) DrawPicture(PlayerUnitImages, 8 * row + 14, canvas, x, y + W);
     return;
   }
-  if (a < 10) fail("the first number is a level 1..9, or 10 and above for a badge");
   const int k = static_cast<int>(a / 10);
   const int x = W * (6 * k - 5) + static_cast<int>(b);
   const int y = static_cast<int>(c) + 14;
@@ -192,7 +183,6 @@ void TF130_TEKST::DrawLevelSample(long a, long b, long c, long d, int line) {
     canvas.Pen.Width = 1;
     return;
   }
-  if (d > 7) fail("no rank badge " + std::to_string(d) + " (0..7, or 10 for a frame)");
   RankBadges.Draw(canvas, x, y, static_cast<int>(d));
 }
 

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
+#include "display/gamehooks.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/medals.h"
@@ -103,14 +104,21 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
   files.OnLeave = [] {
     if (BriefingFromGame == 1) {
       BriefingFromGame = 0;  // the loaded game is given up: back to the menu
-    } else if (GVREME == 0) {
-      // A mission that could not be set up is set up anew from the start next time; a
-      // campaign keeps the code of its mission.
+    } else if (GVREME == 0 && F08_UVOD->IsModal()) {
+      // On the road into a mission (not back from the purchases or the HQ): the mission is
+      // set up anew from the start next time; a campaign keeps the code of its mission.
       const u8 code = ScenarioCode;
       ResetGameState();
       if (GameType == 3) ScenarioCode = code;
     }
   };
+  // From the purchases of turn 0 and from the HQ's OBJECTIVE: shown without a modal loop,
+  // modal by itself so that it takes the input also over the HQ, whose loop runs on.
+  InstallBriefingForm([] {
+    if (!F08_UVOD) return;
+    F08_UVOD->setWindowModality(Qt::ApplicationModal);
+    F08_UVOD->Show();
+  });
 }
 
 bool TF08_UVOD::Refused() const { return files.Failed(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "display/gamehooks.h"
 #include "display/sound.h"
 #include "frontend/medals.h"
 #include "platform/controls.h"
@@ -156,6 +157,10 @@ TFTUTOR::TFTUTOR() : Form("FTUTOR") {
   btNEXT = MakeMenuButton(this, "NEXT", 539, 6, 102, 27, [this] { btNEXTClick(); });
   btCLOSE = MakeMenuButton(this, "CLOSE", 700, 4, 61, 27, [this] { btCLOSEClick(); });
   OnActivate = [this] { FormActivate(); };
+  // The HQ's TUTORIAL; the activation opens the first page with NEXT enabled.
+  InstallTutorialForm([] {
+    if (FTUTOR) FTUTOR->ShowModal();
+  });
 }
 
 void TFTUTOR::BuildPage(int page) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/fonts.h"
 
@@ -54,6 +55,13 @@ QPolygon LinePixels(int x1, int y1, int x2, int y2) {
   return points;
 }
 
+// Corners given in reverse (a band dragged up or to the left) name the same figure: the
+// left and top edges are the smaller coordinates, as the form library takes them.
+void Normalise(int& x1, int& y1, int& x2, int& y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage* target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {}
@@ -63,7 +71,8 @@ void Canvas::Changed() {
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
+  Normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
   QPainter p(target_);
   Begin(p, Pen.Mode);
   const bool outline = Pen.Style != PenStyle::Clear;
@@ -86,7 +95,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
+  Normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
   QPainter p(target_);
   p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Brush.Color);
   p.end();
@@ -94,7 +104,8 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
+  Normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
   QPainter p(target_);
   Begin(p, Pen.Mode);
   p.setPen(QtPen(Pen));

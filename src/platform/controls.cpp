@@ -45,3 +45,20 @@ void ProgressBar::StepIt() {
   setValue(std::min(Max, value() + Step));
   repaint();
 }
+
+QPushButton* MakeFlatButton(QWidget* parent, const std::string& caption, int x, int y, int width, int height,
+                            const std::string& font, int pixels, const QColor& colour,
+                            const std::function<void()>& click, const std::string& hint) {
+  auto* button = new QPushButton(QString::fromLatin1(caption.c_str()), parent);
+  button->setGeometry(x, y, width, height);
+  QFont face = GameFont(font, 8, true);
+  face.setPixelSize(pixels);
+  button->setFont(face);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::Button, QColor(192, 192, 192));
+  button->setPalette(palette);
+  if (!hint.empty()) button->setToolTip(QString::fromLatin1(hint.c_str()));
+  QObject::connect(button, &QPushButton::clicked, parent, [click] { click(); });
+  return button;
+}

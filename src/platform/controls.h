@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -26,3 +28,9 @@ class ProgressBar : public QProgressBar {
   // Advances by Step, at most to Max, and repaints at once.
   void StepIt();
 };
+
+// A flat button at (x, y) of the in-game dialogs: a bold caption of `pixels` pixels in the
+// given face and colour; `click` runs on a click.
+QPushButton* MakeFlatButton(QWidget* parent, const std::string& caption, int x, int y, int width, int height,
+                            const std::string& font, int pixels, const QColor& colour,
+                            const std::function<void()>& click, const std::string& hint = {});

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include <jpeglib.h>
 
@@ -20,7 +21,21 @@ struct JpegJob {
   std::vector<u8> rows;
   int width = 0, height = 0, components = 0;
   std::vector<QRgb> palette;
+  jpeg_progress_mgr progress{};
+  bool tooLarge = false;
 };
+
+// Progressive pictures are decoded scan by scan; a few hundred bytes can hold thousands of
+// scans and keep the decoder busy for seconds. Real pictures have about ten.
+constexpr int kMostScans = 500;
+
+void OnProgress(j_common_ptr info) {
+  auto* d = reinterpret_cast<j_decompress_ptr>(info);
+  if (d->input_scan_number <= kMostScans) return;
+  auto* job = static_cast<JpegJob*>(info->client_data);
+  std::snprintf(job->message, sizeof job->message, "more than %d scans", kMostScans);
+  std::longjmp(job->failed, 1);
+}
 
 void OnError(j_common_ptr info) {
   auto* job = static_cast<JpegJob*>(info->client_data);
@@ -58,6 +73,16 @@ bool Decode(JpegJob& job, const std::vector<u8>& bytes, JpegColours colours) {
   jpeg_create_decompress(&job.info);
   jpeg_mem_src(&job.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&job.info, TRUE);
+  // The size in the header is refused before a byte of the picture is decoded.
+  job.width = static_cast<int>(job.info.image_width);
+  job.height = static_cast<int>(job.info.image_height);
+  if (job.info.image_width > MaxJpegWidth || job.info.image_height > MaxJpegHeight) {
+    job.tooLarge = true;
+    jpeg_destroy_decompress(&job.info);
+    return false;
+  }
+  job.progress.progress_monitor = OnProgress;
+  job.info.progress = &job.progress;
   ConfigureDecoder(job, colours);
   jpeg_start_decompress(&job.info);
   job.width = static_cast<int>(job.info.output_width);
@@ -80,6 +105,7 @@ bool Decode(JpegJob& job, const std::vector<u8>& bytes, JpegColours colours) {
 
 QImage ToImage(const JpegJob& job) {
   QImage image(job.width, job.height, QImage::Format_RGB32);
+  if (image.isNull()) throw std::bad_alloc();
   const std::size_t stride = static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.components);
   for (int y = 0; y < job.height; ++y) {
     const u8* src = job.rows.data() + stride * static_cast<std::size_t>(y);
@@ -100,7 +126,17 @@ QImage ToImage(const JpegJob& job) {
 
 QImage DecodeJpeg(const std::vector<u8>& bytes, const std::string& source, JpegColours colours) {
   if (bytes.empty()) FailDataFile(source, "is empty, a JPEG picture was expected");
-  auto job = std::make_unique<JpegJob>();
-  if (!Decode(*job, bytes, colours)) FailDataFile(source, std::string("is not a readable JPEG picture (") + job->message + ")");
-  return ToImage(*job);
+  try {
+    auto job = std::make_unique<JpegJob>();
+    if (!Decode(*job, bytes, colours)) {
+      if (job->tooLarge)
+        FailDataFile(source, "is " + std::to_string(job->width) + " x " + std::to_string(job->height) +
+                                 " pixels; the game shows JPEG pictures of at most " + std::to_string(MaxJpegWidth) +
+                                 " x " + std::to_string(MaxJpegHeight));
+      FailDataFile(source, std::string("is not a readable JPEG picture (") + job->message + ")");
+    }
+    return ToImage(*job);
+  } catch (const std::bad_alloc&) {
+    FailDataFile(source, "cannot be decoded: not enough memory");
+  }
 }

@@ -10,5 +10,11 @@
 
 enum class JpegColours { Full, Palette236 };
 
-// Decodes `bytes`; bad data stops with a DataFileError naming `source`.
+// The screen is 800 x 600: no JPEG picture of the game is larger, and one that says it is
+// would only cost memory and time.
+constexpr unsigned MaxJpegWidth = 800;
+constexpr unsigned MaxJpegHeight = 600;
+
+// Decodes `bytes`; bad data, a picture larger than MaxJpegWidth x MaxJpegHeight and a lack
+// of memory stop with a DataFileError naming `source`.
 QImage DecodeJpeg(const std::vector<u8>& bytes, const std::string& source, JpegColours colours = JpegColours::Full);

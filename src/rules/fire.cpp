@@ -111,7 +111,9 @@ void FireAtContactsAutomatically(u16 id) {
     const u16 contact = AODSTREL[i];
     bool first = true;
     while (OBJ[id].PALJBA > 0 && OBJ[contact].Active) {
-      FireAtTarget(id, contact);
+      // A refused shot (a unit in play with no armour left) spends nothing: trying it again
+      // would never end, so the unit turns to its next contact.
+      if (!FireAtTarget(id, contact)) break;
       if (first) ReportAttack(id, contact);
       first = false;
     }
@@ -157,12 +159,12 @@ bool CanFireAt(u16 attacker, u16 target) {
   return FirePatterns(a.Range, dx, dy) != 0;
 }
 
-void FireAtTarget(u16 a, u16 t) {
+bool FireAtTarget(u16 a, u16 t) {
   const u16 s = ShipOfUnitId(t);
   UnitRecord& attacker = OBJ[a];
   UnitRecord& ship = OBJ[s];
   // A shot needs a shot left and a target still afloat; neither count may wrap below 0.
-  if (attacker.PALJBA == 0 || !ship.Active || ship.oklop == 0) return;
+  if (attacker.PALJBA == 0 || !ship.Active || ship.oklop == 0) return false;
   Screen& screen = TheScreen();
   const u16 other = OtherCellOf(s, t);
   EnsureUnitVisible(s);
@@ -202,6 +204,7 @@ void FireAtTarget(u16 a, u16 t) {
     const i32 pause = destroyed ? kLossPause : HitPause(attacker.TIP);
     if (pause > 0) screen.Pause(pause);
   }
+  return true;
 }
 
 void RecordAttackKind(u16 attacker, u16 target) {

@@ -11,8 +11,9 @@ void HandleContacts(u16 id);
 // True when `attacker` may shoot at `target` (a unit or stern id): it detects it and its fire
 // pattern covers the target's cell.
 bool CanFireAt(u16 attacker, u16 target);
-// One shot of `attacker` at the cell of `target` (a unit or stern id).
-void FireAtTarget(u16 attacker, u16 target);
+// One shot of `attacker` at the cell of `target` (a unit or stern id). False when the shot
+// is refused and nothing was spent: no shot left, or the target not afloat or without armour.
+bool FireAtTarget(u16 attacker, u16 target);
 // Records the kind of attack (air, gunfire, torpedo, port artillery) on ship `target`.
 void RecordAttackKind(u16 attacker, u16 target);
 // The two report lines of a computer unit's first shot at player unit `target`.

@@ -162,8 +162,9 @@ void CheckEndOfTurnOutcome() {
   switch (o.Kind) {
     case KindConquer:
     case KindEliminate:
-      // The MINOR VICTORY turn has run without the objective reached.
-      if (GVREME == o.Thresholds[3]) {
+      // The MINOR VICTORY turn has run without the objective reached. At or past it, as for
+      // kind 5: a limit of 0, or a turn already beyond it (a loaded game), ends it too.
+      if (GVREME >= o.Thresholds[3]) {
         GameOver = 1;
         MissionOutcome = OutcomeDefeat;
       }

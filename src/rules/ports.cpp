@@ -96,7 +96,10 @@ void FlipPortOwner(u8 p) {
     port.Owner = PortOwnerComputer;
     MessageCode = static_cast<u8>(PortTakenByComputerMessage + p);
   } else if (port.Owner == PortOwnerComputer) {
-    if (port.CaptureScored == 0) ApplyScoreEvent(port.PortClass == MajorPort ? ScoreMajorPortTaken : ScoreMinorPortTaken);
+    // Only a port that was the computer's pays, once: retaking one of the player's own
+    // starting ports pays nothing, minor ones included (their flag starts at 0).
+    if (port.CaptureScored == 0 && port.InitialOwner == PortOwnerComputer)
+      ApplyScoreEvent(port.PortClass == MajorPort ? ScoreMajorPortTaken : ScoreMinorPortTaken);
     code = static_cast<MapCell>(code - OwnerPictureStep);
     port.Owner = PortOwnerPlayer;
     port.CaptureScored = 1;
@@ -161,15 +164,37 @@ void DeliverEscortedUnit(u16 unit) {
   if (twoCell) TakeRecordOffMap(static_cast<u16>(unit + SternOffset));
 }
 
+namespace {
+
+// Free land within reach of a port of `side`: what a plane may be placed on, besides the
+// home cells of planes already placed.
+bool FreeLandForAirUnit(i32 x, i32 y, u8 side) {
+  if (!OnMap(x, y) || GM(x, y) >= PlayerUnitBase) return false;
+  DecodeCell(x, y);
+  if (CellInfo.IsLand == 0) return false;
+  return PortOfSideWithin(side, x, y, AirPlacementReach);
+}
+
+}  // namespace
+
 bool CanPlaceAirUnit(u8 x, u8 y, u8 side) {
   if (IsPlacedPlaneHome(x, y)) {
     TheScreen().ShowMessageBox(AirUnitAlreadyPlacedText);
     return false;
   }
-  if (!OnMap(x, y) || GM(x, y) >= PlayerUnitBase) return false;
-  DecodeCell(x, y);
-  if (CellInfo.IsLand == 0) return false;
-  return PortOfSideWithin(side, x, y, AirPlacementReach);
+  return FreeLandForAirUnit(x, y, side);
+}
+
+bool AnyCellForAirUnit(u8 side) {
+  for (u8 p = 1; p <= PortCount(); ++p) {
+    if (Ports[p].Owner != side) continue;
+    for (i32 dy = -AirPlacementReach; dy <= AirPlacementReach; ++dy)
+      for (i32 dx = -AirPlacementReach; dx <= AirPlacementReach; ++dx) {
+        const i32 x = Ports[p].X + dx, y = Ports[p].Y + dy;
+        if (FreeLandForAirUnit(x, y, side) && !IsPlacedPlaneHome(static_cast<u8>(x), static_cast<u8>(y))) return true;
+      }
+  }
+  return false;
 }
 
 bool HasFreeLandNearOwnPort() {

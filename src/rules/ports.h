@@ -40,6 +40,8 @@ void DeliverEscortedUnit(u16 unit);
 // May a plane be placed on (x, y): free land within 3 cells of a port owned by `side`, and
 // not the home cell of a plane already placed (that refusal shows a message box).
 bool CanPlaceAirUnit(u8 x, u8 y, u8 side);
+// Some cell that CanPlaceAirUnit(x, y, side) accepts exists; it shows nothing.
+bool AnyCellForAirUnit(u8 side);
 // Some own port has free land within 3 cells.
 bool HasFreeLandNearOwnPort();
 

@@ -28,6 +28,8 @@ constexpr u8 NoPortHeld = 255;
 
 const char* const TooManyOfType = "YOU CANT HAVE MORE UNITS OF THIS TYPE.";
 const char* const NothingToCommand = "YOU MUST BUY SOMETHING.";
+const char* const NoFreeSlot = "YOU CANT HAVE MORE UNITS.";
+const char* const NoRoomAtSea = "THERE IS NO ROOM LEFT FOR NEW SHIPS IN YOUR HOME AREA.";
 
 void ShowWarning(u8 code) {
   MessageCode = code;
@@ -90,10 +92,16 @@ void BuyUnit(u8 type, u8 row) {
   if (const u8 warning = RestrictionWarning(type)) return ShowWarning(warning);
   if (const u8 warning = AirBaseWarning(type)) return ShowWarning(warning);
   if (UnitsInPlay(type) + PurchaseCounts[row] >= UnitLimitOf(type)) return TheScreen().ShowMessageBox(TooManyOfType);
-  PlayerProductionPoints -= price;
+  // FINISH must be able to create what is paid for: a unit it would drop is not sold.
   const u8 n = static_cast<u8>(PurchaseCounts[row] + 1);
-  SetListSlots(type, row, n, true);
   PurchaseCounts[row] = n;
+  const PurchaseFit fit = CheckPurchaseListFits();
+  if (fit != PurchaseFit::Fits) {
+    PurchaseCounts[row] = static_cast<u8>(n - 1);
+    return TheScreen().ShowMessageBox(fit == PurchaseFit::NoFreeSlot ? NoFreeSlot : NoRoomAtSea);
+  }
+  PlayerProductionPoints -= price;
+  SetListSlots(type, row, n, true);
 }
 
 void RemoveUnit(u8 type, u8 row) {

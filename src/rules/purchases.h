@@ -12,8 +12,10 @@
 #include "core/types.h"
 
 // One purchase (buy = true) or one removal (buy = false) of a unit of `type`. A refused
-// purchase shows one message and changes nothing. A removal takes the last listed unit of
-// the type off the list; with none listed it does nothing. A type not on sale does nothing.
+// purchase shows one message and changes nothing; a unit that FINISH could not create (no
+// free player slot, no room at sea in the home areas) is refused too. A removal takes the
+// last listed unit of the type off the list; with none listed it does nothing. A type not
+// on sale does nothing.
 void BuyOrRemoveUnit(u8 type, bool buy);
 
 // PURCHASE and REMOVE on the grid's selected row: the button's click, then one purchase

@@ -65,8 +65,37 @@ class Screen {
   virtual void ShowMessageBox(const std::string& text) = 0;
 };
 
-// The screen the rules talk to. Until one is installed it is a quiet one that shows
-// nothing and ends every fire wait at once.
+// A screen that shows nothing and never waits: every fire wait ends at once as if the
+// player gave no target, and the game screen is always the active form. The screen the
+// rules talk to until another is installed; headless drivers build on it.
+class QuietScreen : public Screen {
+ public:
+  void RedrawCell(i32, i32) override {}
+  void RedrawView() override {}
+  void UpdateMinimapCell(i32, i32, i32, i32) override {}
+  void RedrawMiniMap() override {}
+  void DrawMiniMapFrame(i32, i32) override {}
+  void ToggleRangeCircle(u16) override {}
+  void InsertReportLine(const std::string&) override {}
+  void PlaySound(u8) override {}
+  void Pause(i32) override {}
+  void ShowMessage(u8) override {}
+  void AnimateExplosion(i32, i32) override {}
+  void DrawExplosionFrame(i32, i32, u8) override {}
+  void DrawUnitInfo(u16, u8) override {}
+  void DrawCombatStatBar(u16, u8) override {}
+  void DrawShipStatusStrip() override {}
+  void WaitForFireTarget() override;
+  void EndMission() override {}
+  bool IsGameScreenActive() override { return true; }
+  void ShowPhaseLabel(const std::string&, u32, u32) override {}
+  void HidePhaseLabel() override {}
+  void EnableRepairButton(bool) override {}
+  void ShowScore(const std::string&, const std::string&) override {}
+  void ShowMessageBox(const std::string&) override {}
+};
+
+// The screen the rules talk to. Until one is installed it is a quiet one.
 Screen& TheScreen();
 // Installs `screen` (not owned); nullptr puts the quiet one back.
 void InstallScreen(Screen* screen);

@@ -30,7 +30,7 @@ u8 ClampedU8(int v, int lo) { return static_cast<u8>(std::clamp(v, lo, 255)); }
 // The values of the block with `key`, found the way the file has always been searched: the
 // first integer of every line is compared with the key.
 bool FindForceBlock(const std::string& path, long key, ForceBlock& block) {
-  TextReader in = TextReader::FromFile(path);
+  TextReader in = TextReader::FromFile(path, ForcesFileLimit);
   while (!in.AtEnd()) {
     const long first = in.Int();
     in.SkipRestOfLine();

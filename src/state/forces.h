@@ -1,6 +1,8 @@
 #pragma once
 // The scenario in play and the starting forces of both sides: one row of the scenario file
 // with the objective adjusted to the difficulty, and the blocks of BAZE/TAKT.TXT.
+#include <cstddef>
+
 #include "core/types.h"
 #include "state/gamestate.h"
 
@@ -21,5 +23,8 @@ void LoadStartingForces(u16 code, u8 side);
 
 // The production points the computer may still spend on better starting types in a campaign.
 extern u16 ComputerUpgradeBudget;
+
+// TAKT.TXT holds a block of 81 numbers per scenario code and side: a few hundred kilobytes at most.
+constexpr std::size_t ForcesFileLimit = 4 * 1024 * 1024;
 // The type to create for `type`, the budget lowered by the price difference.
 u8 UpgradeComputerType(u8 type);

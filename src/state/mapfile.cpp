@@ -1,6 +1,6 @@
 #include "state/mapfile.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "core/paths.h"
@@ -12,6 +12,8 @@
 namespace {
 
 constexpr long kPortCapacity = 25;
+// A line per cell of the largest map and then some: anything longer is no map file.
+constexpr std::size_t kLongestMapFile = 1024 * 1024;
 
 bool MajorPortsStayMajor() {
   for (long i = 1; i <= 2; ++i)
@@ -61,8 +63,10 @@ struct RunStart {
 void HandleObject(TextReader& in, long code, long xRead, long yRead, bool keepMajor, RunStart& run) {
   const bool known = (code >= 1 && code <= 57) || code == 60 || (code >= 101 && code <= 120);
   if (!known) return;  // 58 and 59 would be unit ids; other codes mean nothing
-  const u8 x = static_cast<u8>(Within(in, xRead, 1, 100, "column"));
-  const u8 y = static_cast<u8>(Within(in, yRead, 1, 100, "row"));
+  // Inside the size the file declares: clearing the next map clears only that size, so a
+  // cell beyond it would stay on a larger map loaded later.
+  const u8 x = static_cast<u8>(Within(in, xRead, 1, MapWidth, "column"));
+  const u8 y = static_cast<u8>(Within(in, yRead, 1, MapHeight, "row"));
   if (code <= 4) {
     AppendPort(in, code, x, y, keepMajor);
   } else if (code <= 7) {
@@ -142,7 +146,9 @@ bool ReadZone(TextReader& in) {
     if (zone.Size == 6 && zone.Port == 0) in.Fail("port zone " + std::to_string(number) + " names no port");
   }
   in.SkipRestOfLine();
-  ZoneCount = static_cast<u8>(std::abs(number - 4));
+  // The playable zones run from 5 to the highest one listed, whatever order the lines take;
+  // home areas listed last add none.
+  if (number >= 5) ZoneCount = std::max<u8>(ZoneCount, static_cast<u8>(number - 4));
   return true;
 }
 
@@ -180,7 +186,7 @@ MapLoadResult LoadMapFile(u16 n) {
   TextureTileCount = 0;
   result.File = MapFilePath(n);
   try {
-    TextReader in = TextReader::FromFile(result.File);
+    TextReader in = TextReader::FromFile(result.File, kLongestMapFile);
     ReadSize(in);
     ReadObjects(in);
     ReadZones(in);

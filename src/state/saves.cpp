@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "state/aigroups.h"
 #include "state/aistate.h"
@@ -372,23 +373,23 @@ void AppendUnit(std::vector<SaveRecord>& records, u16 id) {
   records.push_back(r);
 }
 
-void WriteWholeFile(const std::string& path, const std::vector<u8>& bytes) {
-  const std::string part = path + ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (!file) FailDataFile(path, std::string("cannot be created (") + std::strerror(errno) + ")");
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::remove(part.c_str());
-      FailDataFile(path, "cannot be written");
-    }
-  }
+// A save is written beside its place under this suffix and then renamed into it.
+constexpr const char* kSideSuffix = ".part";
+
+// A save killed between its write and its rename leaves its side file behind: the next save
+// into the same folder removes every such file (a save's name ends in ".sav", so its side
+// file's in ".sav.part"; nothing else of the folder is touched).
+void RemoveStaleSideFiles(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string tail = std::string(".sav") + kSideSuffix;
   std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    std::remove(part.c_str());
-    FailDataFile(path, "cannot be written (" + ec.message() + ")");
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0 &&
+        it->is_regular_file(kind))
+      std::filesystem::remove(it->path(), kind);
   }
 }
 
@@ -460,6 +461,8 @@ void CheckHeader(const std::string& path, const SavedGame& g) {
     Within(path, at, "marker row", m.Entry.Y, 1, 100);
     if (!IsUnitIdOrTerrain(m.CellCode))
       FailDataFile(path, at + ": cell code " + std::to_string(m.CellCode) + " is no terrain and no unit");
+    // The marker puts its picture back into the cell as a terrain code.
+    Within(path, at, "marker picture", m.Entry.SavedPicture, 0, PlayerUnitBase / 100 - 1);
   }
 }
 
@@ -506,6 +509,15 @@ void CheckUnit(const std::string& path, std::size_t index, const UnitRecord& u) 
     FailDataFile(path, where + ": covered code " + std::to_string(u.POZADINA) + " is no terrain and no unit");
   if (u.ISPOD != 0 && !IsUnitIdOrTerrain(u.ISPOD))
     FailDataFile(path, where + ": unit underneath " + std::to_string(u.ISPOD) + " is no unit");
+  if (u.Active == 1 && !IsSternId(u.Id)) {
+    const UnitType& type = UnitTypes[u.TIP];
+    // A unit in play with no armour left can never be sunk: every shot at it is refused.
+    if (u.oklop == 0) FailDataFile(path, where + ": a unit in play with no armour");
+    Within(path, where, "armour", u.oklop, 1, type.Armor);
+    if (u.BMP != type.PictureRow)
+      FailDataFile(path, where + ": picture row " + std::to_string(u.BMP) + " is not the row " +
+                             std::to_string(type.PictureRow) + " of type " + std::to_string(u.TIP));
+  }
 }
 
 // One record of the unit run; `id` is the unit the file must hold at this place.
@@ -532,8 +544,14 @@ void ReadUnits(const std::string& path, ByteReader& in, SavedGame& g) {
   for (u16 id : ids) {
     const UnitRecord bow = ReadUnit(path, in, index++, id, expectedAtLeast);
     g.Units.push_back(bow);
-    if (IsTwoCellType(bow.TIP))
-      g.Units.push_back(ReadUnit(path, in, index++, static_cast<u16>(id + SternOffset), expectedAtLeast));
+    if (!IsTwoCellType(bow.TIP)) continue;
+    const UnitRecord stern = ReadUnit(path, in, index, static_cast<u16>(id + SternOffset), expectedAtLeast);
+    if (bow.Active == 1 && (stern.TIP != bow.TIP || stern.BMP != bow.BMP + 1))
+      FailDataFile(path, UnitRecordLabel(index, stern.Id) + ": type " + std::to_string(stern.TIP) + " and picture row " +
+                             std::to_string(stern.BMP) + " are not those of the stern of its bow (type " +
+                             std::to_string(bow.TIP) + ", row " + std::to_string(bow.BMP) + ")");
+    g.Units.push_back(stern);
+    ++index;
   }
   if (in.remaining() > 0)
     FailDataFile(path, "goes on after its last unit (" + RecordLabel(index - 1) + "); its header counts " +
@@ -542,21 +560,6 @@ void ReadUnits(const std::string& path, ByteReader& in, SavedGame& g) {
 }
 
 // The header, and every slot of both sides as a two-cell ship with its stern.
-constexpr std::uintmax_t LongestSavedGame = (SaveHeaderRecords + 2 * 2 * SideSlots) * SaveRecordSize;
-
-std::vector<u8> ReadWholeFile(const std::string& path) {
-  // Whatever file the player picks, it is not read whole into memory unless it may be a save.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > LongestSavedGame)
-    FailDataFile(path, "is " + std::to_string(size) + " bytes long; a saved game holds at most " +
-                           std::to_string(LongestSavedGame));
-  std::ifstream file(path, std::ios::binary);
-  if (!file) FailDataFile(path, std::string("cannot be opened for reading (") + std::strerror(errno) + ")");
-  std::vector<u8> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) FailDataFile(path, "cannot be read");
-  return bytes;
-}
 
 SavedGame ReadSavedGame(const std::string& path, const std::vector<u8>& bytes) {
   if (bytes.size() % SaveRecordSize != 0)
@@ -575,6 +578,43 @@ SavedGame ReadSavedGame(const std::string& path, const std::vector<u8>& bytes) {
 
 bool OnLoadedMap(i32 x, i32 y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 
+// The record of unit `id` in the file, nullptr when the file has none.
+const UnitRecord* SavedUnit(const SavedGame& g, u16 id) {
+  for (const UnitRecord& u : g.Units)
+    if (u.Id == id) return &u;
+  return nullptr;
+}
+
+// Whether the saved unit `id` is in play (a stern: its bow) and stands on (x, y).
+bool SavedUnitStandsOn(const SavedGame& g, u16 id, u8 x, u8 y) {
+  const UnitRecord* u = SavedUnit(g, id);
+  const UnitRecord* ship = SavedUnit(g, ShipOfUnitId(id));
+  return u != nullptr && ship != nullptr && ship->Active == 1 && u->X == x && u->Y == y && x != 0;
+}
+
+// What the header says that the scenario it names must agree with: a save of one scenario
+// whose number was changed, or a file put together from two, is refused.
+void CheckAgainstScenario(const std::string& path, const SavedGame& g) {
+  const std::string where = RecordLabel(0) + ": ";
+  const std::string scenario = "scenario " + std::to_string(g.ScenarioNumber);
+  const auto differ = [&](const char* field, long saved, long own) {
+    if (saved != own)
+      FailDataFile(path, where + field + " " + std::to_string(saved) + " is not the " + std::to_string(own) + " of " +
+                             scenario);
+  };
+  differ("scenario code", g.ScenarioCode, CurrentScenario.Code);
+  differ("map number", g.MapNumber, CurrentScenario.MapNumber);
+  differ("player side", g.PlayerSide, CurrentScenario.PlayerSide);
+  differ("enemy side", g.EnemySide, CurrentScenario.EnemySide);
+  // A death match is played as one, a mission alone or in a campaign.
+  const u8 kind = g.GameType == DeathMatchKind ? DeathMatchKind : MissionKind;
+  // The row was just loaded, so it is in the file.
+  const ScenarioRecord row = ReadScenarioFile(ScenarioFilePath()).at(g.ScenarioNumber - 1);
+  if (row.Kind != kind)
+    FailDataFile(path, where + "game type " + std::to_string(g.GameType) + " cannot play " + scenario + ", of kind " +
+                           std::to_string(row.Kind));
+}
+
 // What the file says that the map it names must allow.
 void CheckAgainstMap(const std::string& path, const SavedGame& g) {
   const std::string map = "map " + std::to_string(g.MapNumber);
@@ -587,6 +627,12 @@ void CheckAgainstMap(const std::string& path, const SavedGame& g) {
     if (e.X * e.Y > 0 && !OnLoadedMap(e.X, e.Y))
       FailDataFile(path, RecordLabel(FirstMarkerRecord + i) + ": marker cell (" + std::to_string(e.X) + ", " +
                              std::to_string(e.Y) + ") is off " + map);
+    // The code a marker's cell held may be a unit only when that unit stands there.
+    const u16 code = g.Markers[i].CellCode;
+    if (e.X * e.Y > 0 && code >= FirstUnitId && !SavedUnitStandsOn(g, code, e.X, e.Y))
+      FailDataFile(path, RecordLabel(FirstMarkerRecord + i) + ": the cell (" + std::to_string(e.X) + ", " +
+                             std::to_string(e.Y) + ") holds unit " + std::to_string(code) +
+                             ", which is not in play there");
   }
   for (std::size_t k = 0; k < g.Units.size(); ++k) {
     const UnitRecord& u = g.Units[k];
@@ -675,11 +721,43 @@ void RestoreUnits(const SavedGame& g) {
   }
 }
 
-// Units that cover each other in a loop would stop every drawing of their cell.
-void CheckUnitCells() {
+// Every code in a cell that names a unit must be a unit in play standing on that cell, each
+// covered by at most one other: the cell's top unit, the unit it covers, and so on down to
+// the terrain. And every unit in play on the map must be found so in its cell. Anything
+// else (a covered code naming a unit elsewhere, two units on a cell neither of which covers
+// the other, a loop) would leave the map and the units disagreeing.
+void CheckUnitCells(const std::string& path) {
+  RangeArray<u8, FirstUnitId, LastUnitId> found{"units found in their cells"};
+  const auto inPlay = [](u16 id) { return OBJ[ShipOfUnitId(id)].Active == 1; };
+  const auto at = [](i32 x, i32 y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
   for (i32 x = 1; x <= MapWidth; ++x)
     for (i32 y = 1; y <= MapHeight; ++y)
-      if (GM(x, y) >= FirstUnitId) TerrainCodeAt(x, y);
+      for (MapCell v = GM(x, y); v >= FirstUnitId; v = OBJ[v].POZADINA) {
+        if (v > LastUnitId) FailDataFile(path, "cell " + at(x, y) + " holds code " + std::to_string(v) + ", no unit");
+        const UnitRecord& u = OBJ[v];
+        if (!inPlay(v) || u.X != x || u.Y != y)
+          FailDataFile(path, "cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is " +
+                                 (inPlay(v) ? "in play at " + at(u.X, u.Y) : std::string("not in play")));
+        if (found[v] != 0)
+          FailDataFile(path, "cell " + at(x, y) + ": unit " + std::to_string(v) + " is covered twice");
+        found[v] = 1;
+      }
+  for (u16 id = FirstUnitId; id <= LastUnitId; ++id) {
+    const UnitRecord& u = OBJ[id];
+    if (!inPlay(id) || u.X == 0 || found[id] != 0) continue;
+    FailDataFile(path, "unit " + std::to_string(id) + " in play at " + at(u.X, u.Y) +
+                           " is not in its cell: another unit stands there without covering it");
+  }
+  // A plane drawn over a unit beneath it: that unit stands on the plane's cell.
+  for (u16 id = FirstUnitId; id <= LastUnitId; ++id) {
+    const UnitRecord& u = OBJ[id];
+    if (u.ISPOD == 0 || !inPlay(id)) continue;
+    const bool beneath = u.ISPOD != id && OBJ.InRange(u.ISPOD) && inPlay(u.ISPOD) && u.X != 0 &&
+                         OBJ[u.ISPOD].X == u.X && OBJ[u.ISPOD].Y == u.Y;
+    if (!beneath)
+      FailDataFile(path, "unit " + std::to_string(id) + ": the unit beneath it, " + std::to_string(u.ISPOD) +
+                             ", does not stand on its cell");
+  }
 }
 
 void ApplySavedGame(const std::string& path, const SavedGame& g) {
@@ -706,6 +784,7 @@ void ApplySavedGame(const std::string& path, const SavedGame& g) {
   ClearMap();
   const MapLoadResult map = LoadMapFile(MapNumber);
   if (!map.Ok) FailDataFile(path, "its map " + std::to_string(MapNumber) + " cannot be loaded: " + map.Text());
+  CheckAgainstScenario(path, g);
   CheckAgainstMap(path, g);
 
   EnemyFleetValue = g.EnemyFleetValue;
@@ -716,7 +795,7 @@ void ApplySavedGame(const std::string& path, const SavedGame& g) {
   RestorePorts(g);
   RestoreMarkers(g);
   RestoreUnits(g);
-  CheckUnitCells();
+  CheckUnitCells(path);
 }
 
 }  // namespace
@@ -762,7 +841,8 @@ std::string SaveGame(const std::string& chosen) {
   } catch (const TableIndexError& e) {
     FailDataFile(path, std::string("the game cannot be saved: ") + e.what());
   }
-  WriteWholeFile(path, bytes);
+  RemoveStaleSideFiles(path);
+  ReplaceFileDurably(path, bytes, kSideSuffix);
   return path;
 }
 
@@ -779,8 +859,10 @@ std::string SaveGameAtTurnStart(const std::string& chosen) {
   }
 }
 
-void LoadGame(const std::string& path) {
-  const SavedGame g = ReadSavedGame(path, ReadWholeFile(path));
+void LoadGame(const std::string& path) { LoadGameFromBytes(ReadFileBytes(path, LongestSavedGame), path); }
+
+void LoadGameFromBytes(const std::vector<u8>& bytes, const std::string& path) {
+  const SavedGame g = ReadSavedGame(path, bytes);
   const GameStateSnapshotPtr before = TakeGameStateSnapshot();
   try {
     ApplySavedGame(path, g);

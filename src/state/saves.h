@@ -13,6 +13,8 @@
 
 constexpr std::size_t SaveRecordSize = 56;
 constexpr std::size_t SaveHeaderRecords = 79;
+// The header, and every slot of both sides as a two-cell ship with its stern.
+constexpr std::size_t LongestSavedGame = (SaveHeaderRecords + 2 * 2 * 100) * SaveRecordSize;
 
 // One record of the file: a unit record's fields and the spare bytes between them, which
 // some header records use as well.
@@ -54,6 +56,8 @@ std::string SaveGameAtTurnStart(const std::string& chosen);
 // scenario or map cannot be loaded, is a DataFileError naming it; the running game is then
 // left exactly as it was.
 void LoadGame(const std::string& path);
+// The same from the bytes of a file; `path` names it in messages.
+void LoadGameFromBytes(const std::vector<u8>& bytes, const std::string& path);
 // LOAD GAME of the main menu after its dialog: the unit types rebuilt, the game loaded and
 // made ready to resume (not over, just loaded, briefing without purchases, the computer's
 // groups rebuilt from its units). On a DataFileError nothing of this happens.

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/paths.h"
+#include "state/unittypes.h"
 
 ScenarioRecord CurrentScenario;
 RangeArray<ScenarioRecord, 1, ScenarioTableRows> ScenarioTable("ScenarioTable");
@@ -87,9 +88,14 @@ void CheckRecord(const ByteReader& in, const ScenarioRecord& r, long expectedNum
   Check(in, n, r.PlayerSide >= 1 && r.PlayerSide <= 4, "unknown player side " + std::to_string(r.PlayerSide));
   Check(in, n, r.EnemySide <= 4, "unknown enemy side " + std::to_string(r.EnemySide));
   Check(in, n, r.TextureRow <= 17, "texture row " + std::to_string(r.TextureRow) + " is outside 0..17");
-  for (long i = 1; i <= 2; ++i)
-    Check(in, n, r.Objectives[i].Kind <= 6,
-          "objective " + std::to_string(i) + " has unknown kind " + std::to_string(r.Objectives[i].Kind));
+  for (long i = 1; i <= 2; ++i) {
+    const MissionObjective& o = r.Objectives[i];
+    Check(in, n, o.Kind <= 6, "objective " + std::to_string(i) + " has unknown kind " + std::to_string(o.Kind));
+    // The objective sentences and the rules look the type up in the unit table.
+    Check(in, n, UnitTypes.InRange(o.UnitType),
+          "objective " + std::to_string(i) + " names unit type " + std::to_string(o.UnitType) + ", outside " +
+              std::to_string(UnitTypes.kLo) + ".." + std::to_string(UnitTypes.kHi));
+  }
   for (long i = 1; i <= 6; ++i) {
     const FixedPlacement& f = r.FixedPlacements[i];
     Check(in, n, f.X == 0 || (f.X <= 100 && f.Y >= 1 && f.Y <= 100),
@@ -145,7 +151,7 @@ ScenarioRecord ReadScenarioRecord(ByteReader& in, long expectedNumber) {
 std::string ScenarioFilePath() { return GamePath("/BAZE/SCEN/SCENARIO.FLS"); }
 
 std::vector<ScenarioRecord> ReadScenarioFile(const std::string& path) {
-  const std::vector<u8> bytes = ReadFileBytes(path);
+  const std::vector<u8> bytes = ReadFileBytes(path, ScenarioFileLimit);
   if (bytes.empty()) FailDataFile(path, "holds no scenario");
   if (bytes.size() % ScenarioRecordSize != 0)
     FailDataFile(path, "is " + std::to_string(bytes.size()) + " bytes long, not a whole number of " +

@@ -14,6 +14,8 @@
 constexpr std::size_t ScenarioRecordSize = 168;
 constexpr long ScenarioTableRows = 90;
 constexpr long ScenarioRowsFilled = 68;
+// A scenario is chosen by a byte (ScenarioNumber), so a file holds at most 255 of them.
+constexpr std::size_t ScenarioFileLimit = 255 * ScenarioRecordSize;
 
 // Kinds of row, the GameType under which the row is offered.
 constexpr u8 DeathMatchKind = 1;

@@ -183,7 +183,7 @@ void FillMissions() {
   Play(20, 102, kMission, "ROAD TO OKINAWA", 1, 4, 561, 17)
       .Points(1100).Artillery(200, 2).Conquer(20, 24, 28).Selectors(140, 110);
   Play(21, 147, kMission, "CHANNEL DASH", 2, 3, 303, 7)
-      .Points(500).Artillery(100, 2).Restrict(4).Escort(3, 2, 1, 60, 6, 14).Selectors(140, 0)
+      .Points(500).Artillery(100, 2).Escort(4, 3, 2, 60, 6, 14).Selectors(140, 0)
       .Specials(60, "SCHARNHORST", 56, "PRINZ EUGEN");
   Play(22, 10, kMission, "ORANGE PORTS", 1, 4, 220, 1)
       .Points(700).Artillery(100, 1).Conquer(18, 22, 26).Selectors(140, 150);
@@ -218,11 +218,11 @@ void FillMissions() {
   Play(36, 142, kMission, "IMPERIAL TORPEDOS", 1, 4, 451, 13)
       .Points(600).Artillery(100, 1).Eliminate(12, 16, 20, 46, 5).Selectors(140, 0);
   Play(37, 152, kMission, "CHANNEL CONVOY RAID", 2, 3, 452, 7)
-      .Points(400).Eliminate(10, 14, 18, 3, 6).Selectors(140, 0);
+      .Points(400).Restrict(4).Eliminate(10, 14, 18, 3, 6).Selectors(140, 0);
   Play(38, 196, kMission, "DESTROY RAF", 4, 3, 361, 8)
       .Points(700).Artillery(100, 2).Eliminate(10, 14, 18, 86, 6).Selectors(140, 150);
   Play(39, 198, kMission, "US NAVY SUBS", 4, 1, 451, 13)
-      .Points(600).Eliminate(12, 16, 20, 18, 4).Selectors(110, 0).Specials(118, "USS WAHOO");
+      .Points(600).Eliminate(12, 16, 20, 18, 4).Selectors(110, 0).Specials(118, "USS TANG");
   Play(63, 210, kMission, "FLEET SUBMARINES", 1, 4, 531, 12)
       .Points(600).Eliminate(12, 16, 22, 3, 5).Selectors(140, 0).Specials(18, "USS NAUTILUS");
   Play(64, 212, kMission, "KAMIKAZE", 1, 4, 542, 17)

@@ -49,6 +49,11 @@ ScoreRecord ReadScoreRecord(ByteReader& in, int row) {
   if (r.GameType > 3 || (r.GameType != 0 && (r.Side < 1 || r.Side > 4)))
     FailDataFile(in.source(), "row " + std::to_string(row) + " has game type " + std::to_string(r.GameType) +
                                   " and side " + std::to_string(r.Side));
+  // Its medals stand in one column, room for a campaign's 15 missions.
+  const int medals = r.MajorVictories + r.Victories + r.MinorVictories;
+  if (medals > MaxMedalsInRow)
+    FailDataFile(in.source(), "row " + std::to_string(row) + " has " + std::to_string(medals) + " medals; a row holds at most " +
+                                  std::to_string(MaxMedalsInRow));
   return r;
 }
 
@@ -81,7 +86,7 @@ void LoadScoreTable(u8 t) {
   const std::string path = ScoreFilePath(t);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  const std::vector<u8> bytes = ReadFileBytes(path);
+  const std::vector<u8> bytes = ReadFileBytes(path, ScoreRows * ScoreRecordSize);
   if (bytes.size() != ScoreRows * ScoreRecordSize)
     FailDataFile(path, "is " + std::to_string(bytes.size()) + " bytes long, not " +
                            std::to_string(ScoreRows * ScoreRecordSize));
@@ -165,7 +170,7 @@ std::string RankFilePath(u8 side) {
 
 std::string RankName(u8 side, u8 rank) {
   const std::string path = RankFilePath(side);
-  const std::vector<u8> bytes = ReadFileBytes(path);
+  const std::vector<u8> bytes = ReadFileBytes(path, RankFileLimit);
   return RankNameInText(std::string(bytes.begin(), bytes.end()), path, rank);
 }
 

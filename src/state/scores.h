@@ -23,6 +23,10 @@ struct ScoreRecord {
 
 constexpr std::size_t ScoreRecordSize = 52;
 constexpr int ScoreRows = 15;
+// The medals of one row: one a mission of a campaign (1..15).
+constexpr int MaxMedalsInRow = 15;
+// Rank files hold 28 short lines; anything near this size is no rank file.
+constexpr std::size_t RankFileLimit = 64 * 1024;
 
 // The table last loaded: a scratch copy, reloaded for every use.
 extern RangeArray<ScoreRecord, 1, ScoreRows> ScoreTable;

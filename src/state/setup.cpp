@@ -151,6 +151,9 @@ void LeaveOutAircraft(u16 id) {
     EnemyFleetValue = static_cast<u16>(EnemyFleetValue - UnitTypes[unit.TIP].Price);
     if (AiGroups.InRange(unit.GRUPA) && AiGroups[unit.GRUPA].ShipCount > 0) --AiGroups[unit.GRUPA].ShipCount;
   }
+  // One that already stands on the map (a fixed place, or taken along by its group) gives
+  // its cell back as every move does.
+  if (unit.X != 0) GiveBackCell(id, unit.X, unit.Y);
   unit.Active = 0;
   unit.X = unit.Y = 0;
 }
@@ -235,9 +238,14 @@ void DistributeAiGroups() {
     if (AiZones[z].Size > PortZoneSize) ++bigZones;
     if (TakesGroups(AiZones[z])) ++openZones;
   }
-  if (ZoneCount == 1) bigZones = 1;
+  if (ZoneCount == 1) {
+    // The only zone takes every group, even a port's zone; but not one of no size (a zone
+    // the map does not describe), where every ship would be scattered round (0, 0).
+    bigZones = 1;
+    openZones = AiZones[FirstPlayableZone].Size != 0 ? 1 : 0;
+  }
   if (bigZones == 0) bigZones = openZones;  // only small zones: they share the groups
-  if (ZoneCount == 0 || (ZoneCount > 1 && openZones == 0)) {
+  if (openZones == 0) {
     NoteSetUpProblem("The map has no playable zone for the computer's groups; they stay at home.");
     return;
   }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "state/aigroups.h"
@@ -40,30 +43,45 @@ std::array<i32, 3> CandidateColumns(i32 x0, u8 heading) {
   return {x0, x0 + 2, x0 + 4};
 }
 
-bool TryPlaceInArea(u16 id, const HomePass& pass) {
+// Where a new ship of one or two cells goes in a home area, as PlaceNewUnit chooses it.
+struct HomePlace {
+  CellPos bow;
+  CellPos stern;  // two-cell ships only
+  u8 heading = 0;
+};
+
+// The first place of a pass whose cells `isFree` accepts.
+template <typename FreeCell>
+std::optional<HomePlace> FindPlaceInArea(bool twoCell, const HomePass& pass, FreeCell isFree) {
   const ZoneRecord& area = AiZones[pass.zone];
   // A home area's Size column holds the heading of its ships; anything but west is east.
   const u8 heading = area.Size == 4 ? 4 : 0;
   const i32 x0 = area.X0 + (heading == 4 ? -pass.shift : pass.shift);
-  const bool twoCell = IsTwoCellType(OBJ[id].TIP);
   for (i32 c : CandidateColumns(x0, heading)) {
     for (i32 y = area.Y0; y <= area.Y0 + 5; ++y) {
       if (twoCell) {
-        if (!IsFreeSeaCell(c, y) || !IsFreeSeaCell(c + 1, y)) continue;
+        if (!isFree(c, y) || !isFree(c + 1, y)) continue;
         const i32 bow = heading == 0 ? c + 1 : c;
-        SetUnitPosition(id, static_cast<u8>(bow), static_cast<u8>(y), heading);
-        const CellPos stern = SternCell(bow, y, heading);
-        SetUnitPosition(id + SternOffset, static_cast<u8>(stern.x), static_cast<u8>(stern.y), heading);
-        return true;
+        return HomePlace{{bow, y}, SternCell(bow, y, heading), heading};
       }
-      for (i32 x : {c, c + 1}) {
-        if (!IsFreeSeaCell(x, y)) continue;
-        SetUnitPosition(id, static_cast<u8>(x), static_cast<u8>(y), heading);
-        return true;
-      }
+      for (i32 x : {c, c + 1})
+        if (isFree(x, y)) return HomePlace{{x, y}, {}, heading};
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+// The three passes of a side: its own home area, its ally's, the ally's 4 columns inward.
+template <typename FreeCell>
+std::optional<HomePlace> FindHomePlace(u8 side, bool twoCell, FreeCell isFree) {
+  const u8 own = HomeZoneOfSide(side);
+  const u8 ally = HomeZoneOfSide(AllyOf(side));
+  const HomePass passes[] = {{own, 0}, {ally, 0}, {ally, 4}};
+  for (const HomePass& pass : passes) {
+    if (pass.zone == 0) continue;
+    if (const std::optional<HomePlace> place = FindPlaceInArea(twoCell, pass, isFree)) return place;
+  }
+  return std::nullopt;
 }
 
 // ---- name lists ----
@@ -78,25 +96,6 @@ const char* NameFileOfSide(u8 side) {
   }
 }
 
-int NameClassKey(u8 type) {
-  switch (type) {
-    case 18: return 16;
-    case 48: return 46;
-    case 51: case 52: return 50;
-    case 54: return 53;
-    case 58: return 56;
-    case 60: return 63;
-    case 68: return 66;
-    case 71: case 72: return 70;
-    case 74: return 73;
-    case 78: return 20;
-    case 81: return 80;
-    case 82: case 84: return 83;
-    case 87: case 88: return 86;
-    case 90: case 93: case 96: return 93;
-    default: return type;
-  }
-}
 
 // The integer in a line's 4-character key field; none when the field holds anything else.
 std::optional<int> KeyField(const std::string& line) {
@@ -112,6 +111,9 @@ std::optional<int> KeyField(const std::string& line) {
   return field[0] == '-' ? -value : value;
 }
 
+// A name list holds a few lines for each class of ship: anything near this size is none.
+constexpr std::size_t NameListFileLimit = 1024 * 1024;
+
 struct NameSection {
   int count = 0;  // 10, 15 or 20
   std::array<std::string, 20> names;  // 16-character fields, blank-padded
@@ -119,8 +121,13 @@ struct NameSection {
 
 // The section of `key` in a name-list file; none when the file or the section is missing.
 std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
+  std::string text;
+  try {
+    text = ReadTextFile(path, NameListFileLimit);
+  } catch (const DataFileError&) {
+    return std::nullopt;  // a missing or unreadable list gives numbered names
+  }
+  std::istringstream in(text);
   std::string line;
   auto next = [&]() {
     if (!std::getline(in, line)) return false;
@@ -142,6 +149,9 @@ std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
   return std::nullopt;
 }
 
+// What a unit keeps of a name's 16-character field: the first 15 characters, blanks included.
+std::string HeldName(const std::string& field) { return field.substr(0, 15); }
+
 bool NameTakenOnSide(u16 base, std::string_view name) {
   for (u16 id = base + 1; id <= base + SideSlots; ++id) {
     const UnitRecord& u = OBJ[id];
@@ -154,6 +164,27 @@ bool NameTakenOnSide(u16 base, std::string_view name) {
 void GiveNumberedName(UnitRecord& unit) { unit.IME = "M-" + std::to_string(RandomReseeded(999)); }
 
 }  // namespace
+
+int NameClassKey(u8 type) {
+  switch (type) {
+    case 18: return 16;
+    case 48: return 46;
+    case 51: case 52: return 50;
+    case 54: return 53;
+    case 58: return 56;
+    case 60: return 63;
+    case 68: return 66;
+    case 71: case 72: return 70;
+    // A fleet carrier is named from the carrier section; the corvette section it would
+    // share by its number holds no carrier names.
+    case 74: case 78: return 73;
+    case 81: return 80;
+    case 82: case 84: return 83;
+    case 87: case 88: return 86;
+    case 90: case 93: case 96: return 93;
+    default: return type;
+  }
+}
 
 // ---- helpers ----
 
@@ -187,11 +218,13 @@ u8 SideOfUnit(u16 id) { return IsPlayerUnitId(id) ? PlayerSide : EnemySide; }
 void PutUnitOnCell(u16 id, u8 x, u8 y, u8 heading) {
   UnitRecord& unit = OBJ[id];
   const bool twoCell = IsTwoCellType(unit.TIP);
+  // The cells it leaves are given back as the moves give them back: a unit stacked on it
+  // (a fixed placement shifted onto a taken cell) keeps its place.
   if (unit.X != 0) {
-    GM(unit.X, unit.Y) = unit.POZADINA;
+    GiveBackCell(id, unit.X, unit.Y);
     if (twoCell) {
       const UnitRecord& stern = OBJ[id + SternOffset];
-      if (stern.X != 0) GM(stern.X, stern.Y) = stern.POZADINA;
+      if (stern.X != 0) GiveBackCell(id + SternOffset, stern.X, stern.Y);
     }
   }
   unit.X = x;
@@ -274,13 +307,39 @@ void CreatePurchasedUnits() {
 }
 
 bool PlaceNewUnit(u16 id) {
-  const u8 side = SideOfUnit(id);
-  const u8 own = HomeZoneOfSide(side);
-  const u8 ally = HomeZoneOfSide(AllyOf(side));
-  const HomePass passes[] = {{own, 0}, {ally, 0}, {ally, 4}};
-  for (const HomePass& pass : passes)
-    if (pass.zone != 0 && TryPlaceInArea(id, pass)) return true;
-  return false;
+  const bool twoCell = IsTwoCellType(OBJ[id].TIP);
+  const std::optional<HomePlace> place = FindHomePlace(SideOfUnit(id), twoCell, IsFreeSeaCell);
+  if (!place) return false;
+  SetUnitPosition(id, static_cast<u8>(place->bow.x), static_cast<u8>(place->bow.y), place->heading);
+  if (twoCell)
+    SetUnitPosition(id + SternOffset, static_cast<u8>(place->stern.x), static_cast<u8>(place->stern.y),
+                    place->heading);
+  return true;
+}
+
+PurchaseFit CheckPurchaseListFits() {
+  u16 freeSlots = 0;
+  for (u16 i = 1; i <= SideSlots; ++i)
+    if (OBJ[PlayerUnitBase + i].Active == 0) ++freeSlots;
+  // The cells the listed ships before this one would take, in the order FINISH places them.
+  std::vector<CellPos> taken;
+  auto isFree = [&](i32 x, i32 y) {
+    return IsFreeSeaCell(x, y) && std::find(taken.begin(), taken.end(), CellPos{x, y}) == taken.end();
+  };
+  for (u8 row = 1; row <= PurchasableTypeCount; ++row) {
+    const u8 type = PurchaseRowToType(row);
+    for (u8 k = 0; k < PurchaseCounts[row]; ++k) {
+      if (freeSlots == 0) return PurchaseFit::NoFreeSlot;
+      --freeSlots;
+      if (IsAircraftType(type)) continue;  // planes are placed by hand, on land
+      const bool twoCell = IsTwoCellType(type);
+      const std::optional<HomePlace> place = FindHomePlace(PlayerSide, twoCell, isFree);
+      if (!place) return PurchaseFit::NoRoomAtSea;
+      taken.push_back(place->bow);
+      if (twoCell) taken.push_back(place->stern);
+    }
+  }
+  return PurchaseFit::Fits;
 }
 
 void SetUnitPosition(u16 id, u8 x, u8 y, u8 heading) {
@@ -316,7 +375,9 @@ void GenerateUnitName(u16 id) {
   std::array<u8, 20> free{};
   int freeCount = 0;
   for (int r = 0; r < section->count; ++r) {
-    std::string_view name = TrimBlanks(section->names[r]);
+    // Compared as a unit would hold it: a name filling its 16-character field is cut to 15.
+    const std::string held = HeldName(section->names[r]);
+    std::string_view name = TrimBlanks(held);
     if (!name.empty() && !NameTakenOnSide(base, name)) free[freeCount++] = static_cast<u8>(r);
   }
   if (freeCount == 0) {
@@ -325,7 +386,7 @@ void GenerateUnitName(u16 id) {
   }
   // One draw among the names still free: the same chances as drawing until a free one
   // comes up, and it ends even when the clock stands still.
-  unit.IME = section->names[free[RandomReseeded(freeCount)]].substr(0, 15);
+  unit.IME = HeldName(section->names[free[RandomReseeded(freeCount)]]);
 }
 
 void CreateUnitOnMap(u16 id, u8 type, CellPos cell) {

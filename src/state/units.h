@@ -15,10 +15,16 @@ struct CellPos {
 bool CreateUnit(u16 id, u8 type, u8 group);
 // Turns the purchase list into player units in the first free slots.
 void CreatePurchasedUnits();
+// Whether CreatePurchasedUnits could create every unit of the purchase list: a free player
+// slot for each, and for each ship a place in the home areas, in the order it creates them.
+enum class PurchaseFit { Fits, NoFreeSlot, NoRoomAtSea };
+PurchaseFit CheckPurchaseListFits();
 // Puts a new ship on free sea of its side's home area, else its ally's. False when no
 // place fits.
 bool PlaceNewUnit(u16 id);
 void SetUnitPosition(u16 id, u8 x, u8 y, u8 heading);
+// The class key of the name-list section a unit type takes its names from.
+int NameClassKey(u8 type);
 // Gives the unit a name from its side's name list that no unit of the side bears.
 void GenerateUnitName(u16 id);
 // A unit without speed or name standing on the cell (port artillery).

@@ -15,6 +15,7 @@
 
 #include "core/paths.h"
 #include "core/textreader.h"
+#include "state/forces.h"
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/mapfile.h"
@@ -63,7 +64,7 @@ struct ForcesFile {
 
 ForcesFile ReadLayout(const std::string& path) {
   ForcesFile file;
-  TextReader in = TextReader::FromFile(path);
+  TextReader in = TextReader::FromFile(path, ForcesFileLimit);
   while (!in.AtEnd()) {
     ForceBlock block;
     block.KeyLine = in.Line();
@@ -89,7 +90,7 @@ ForcesFile ReadLayout(const std::string& path) {
 // The block the game's reader finds for a key: it reads the first integer of each line and
 // skips the rest until one equals the key; at the end of the file a read gives 0.
 std::optional<ForceBlock> FindAsTheGameDoes(const std::string& path, long key) {
-  TextReader in = TextReader::FromFile(path);
+  TextReader in = TextReader::FromFile(path, ForcesFileLimit);
   while (!in.AtEnd()) {
     ForceBlock block;
     block.KeyLine = in.Line();

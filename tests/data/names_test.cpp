@@ -89,7 +89,7 @@ TEST(NameFiles, EveryLineStartsWithAnIntegerKeyField) {
   }
 }
 
-TEST(NameFiles, EveryClassSectionHoldsTenFifteenOrTwentyDistinctNames) {
+TEST(NameFiles, EveryClassSectionHoldsTenFifteenOrTwentyFieldsOfDistinctNames) {
   for (const char* file : kNameFiles) {
     const auto lines = ReadLines(std::string(MAREVIA_SOURCE_DIR) + "/data/BAZE/IME/" + file);
     for (int key : kClassKeys) {
@@ -98,9 +98,15 @@ TEST(NameFiles, EveryClassSectionHoldsTenFifteenOrTwentyDistinctNames) {
       const std::size_t n = section->names.size();
       EXPECT_TRUE(n == 10 || n == 15 || n == 20) << file << " section " << key << ": " << n;
       std::set<std::string> seen;
+      bool blankSeen = false;
       for (const std::string& field : section->names) {
         const std::string name = Trimmed(field);
-        EXPECT_FALSE(name.empty()) << file << " section " << key << " has a blank name";
+        // A navy with fewer ships of a class than the fields leaves the last ones blank.
+        if (name.empty()) {
+          blankSeen = true;
+          continue;
+        }
+        EXPECT_FALSE(blankSeen) << file << " section " << key << ": " << name << " stands after a blank field";
         // Units keep 15 characters of the field: the 16th must be the blank between names.
         EXPECT_EQ(field[15], ' ') << file << " section " << key << ": " << field;
         EXPECT_EQ(field.front(), name.front()) << file << " section " << key << ": '" << field << "'";
@@ -110,27 +116,93 @@ TEST(NameFiles, EveryClassSectionHoldsTenFifteenOrTwentyDistinctNames) {
   }
 }
 
-// The game's own naming: ten ships of every type of every navy, all at sea at once, get ten
-// different names from the list, none of them the numbered stand-in.
-TEST(NameFiles, TenShipsOfEveryTypeOfEverySideGetRealNames) {
+// Every ship name stands in the record of the navy's ships kept beside the data, under the
+// same section, as a ship commissioned by 1945 that was still in service in 1939 or later.
+// The squadron sections (80, 83, 86) name air units, not ships, and are not in the record.
+TEST(NameFiles, EveryShipNameServedInItsNavyBetween1939And1945) {
+  const char* const sides[] = {"USA", "GER", "BRI", "JAP"};
+  std::set<std::string> record;  // side, section and name of every listed ship
+  std::ifstream in(std::string(MAREVIA_SOURCE_DIR) + "/tools/shared/navy_ships.tsv");
+  ASSERT_TRUE(in);
+  std::string line;
+  std::getline(in, line);  // the column names
+  int rows = 0;
+  while (std::getline(in, line)) {
+    std::vector<std::string> columns;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      columns.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    ASSERT_EQ(columns.size(), 6u) << line;
+    ++rows;
+    const int commissioned = std::stoi(columns[4]);
+    const std::string& fate = columns[5];
+    ASSERT_GE(fate.size(), 4u) << line;
+    const int lastYear = std::stoi(fate.substr(fate.size() - 4));
+    EXPECT_LE(commissioned, 1945) << line;
+    EXPECT_GE(lastYear, 1939) << line;
+    EXPECT_LE(commissioned, lastYear) << line;
+    EXPECT_TRUE(record.insert(columns[0] + "/" + columns[1] + "/" + columns[2]).second) << "listed twice: " << line;
+  }
+  EXPECT_GT(rows, 1000);
+  for (int s = 0; s < 4; ++s) {
+    const auto lines = ReadLines(std::string(MAREVIA_SOURCE_DIR) + "/data/BAZE/IME/" + kNameFiles[s]);
+    for (int key : kClassKeys) {
+      if (key >= 80 && key <= 89) continue;
+      const auto section = FindSection(lines, key);
+      ASSERT_TRUE(section.has_value());
+      for (const std::string& field : section->names) {
+        const std::string name = Trimmed(field);
+        if (name.empty()) continue;
+        EXPECT_TRUE(record.count(std::string(sides[s]) + "/" + std::to_string(key) + "/" + name))
+            << kNameFiles[s] << " section " << key << ": " << name << " is not in the record of ships of 1939-45";
+      }
+    }
+  }
+}
+
+// The game's own naming: ten ships of every type of every navy, all at sea at once, get
+// different names from the list as long as the list has names; a navy that had fewer ships
+// of a class gets the numbered stand-in for the rest.
+TEST(NameFiles, TenShipsOfEveryTypeOfEverySideGetTheListsNames) {
   InitUnitTypes();
   for (u8 side = 1; side <= 4; ++side) {
+    const auto lines = ReadLines(std::string(MAREVIA_SOURCE_DIR) + "/data/BAZE/IME/" + kNameFiles[side - 1]);
     for (u8 type = 1; type <= 99; ++type) {
       if (UnitTypes[type].Name.empty()) continue;
+      const auto section = FindSection(lines, NameClassKey(type));
+      ASSERT_TRUE(section.has_value()) << "type " << int(type);
+      std::set<std::string> listed;
+      for (const std::string& field : section->names)
+        if (!Trimmed(field).empty()) listed.insert(Trimmed(field.substr(0, 15)));
       ResetGameState();
       GameFolder = std::string(MAREVIA_SOURCE_DIR) + "/data";
       GameType = 2;
       PlayerSide = side;
       std::set<std::string> names;
-      for (u16 id = PlayerUnitBase + 1; id <= PlayerUnitBase + 10; ++id) {
+      for (u16 k = 1; k <= 10; ++k) {
+        const u16 id = PlayerUnitBase + k;
         OBJ[id].Active = 1;
         OBJ[id].TIP = type;
         GenerateUnitName(id);
         const std::string name = Trimmed(OBJ[id].IME.str());
-        EXPECT_NE(name.substr(0, 2), "M-") << "side " << int(side) << " type " << int(type);
-        EXPECT_TRUE(names.insert(name).second) << "side " << int(side) << " type " << int(type) << " repeats " << name;
+        if (k <= listed.size()) {
+          EXPECT_TRUE(listed.count(name)) << "side " << int(side) << " type " << int(type) << ": " << name;
+          EXPECT_TRUE(names.insert(name).second) << "side " << int(side) << " type " << int(type) << " repeats " << name;
+        } else {
+          EXPECT_EQ(name.substr(0, 2), "M-") << "side " << int(side) << " type " << int(type);
+        }
       }
     }
   }
   ResetGameState();
+}
+
+// A fleet carrier is named from the carrier section, never from the corvettes'.
+TEST(NameFiles, AFleetCarrierTakesACarriersName) {
+  EXPECT_EQ(NameClassKey(78), 73);
+  EXPECT_EQ(NameClassKey(74), 73);
+  EXPECT_EQ(NameClassKey(20), 20);
 }

@@ -105,6 +105,28 @@ TEST_F(Views, StrategicViewShrinksCellsIntoItsSquares) {
   EXPECT_EQ(TacticalPixel(box_, 3, 3, kLandSample), Colour(kZem, 0));
 }
 
+// A cell redrawn on its own in the strategic view gives the pixels the full redraw gave it:
+// redrawing unchanged cells changes nothing, on both cell sizes.
+TEST_F(Views, AStrategicCellRedrawnAloneMatchesTheFullRedraw) {
+  ShowStrategicView();
+  for (i32 size : {96, 24}) {
+    SCOPED_TRACE(size);
+    MapWidth = MapHeight = size;
+    ViewOriginX = ViewOriginY = 0;
+    GM(4, 5) = 37000;
+    GM(6, 6) = 500;
+    GM(20, 20) = 37000;  // on the small map, the last square is cut at the box's edge
+    PlaceUnit(60001, 53, 8, 7, 0, 500);
+    PlaceUnit(60002, 86, 3, 9, 3);
+    RedrawStrategicView();
+    const QImage full = box_.copy();
+    for (const QPoint cell : {QPoint(4, 5), QPoint(6, 6), QPoint(8, 7), QPoint(7, 7), QPoint(3, 9), QPoint(20, 20),
+                              QPoint(1, 1)})
+      ShowMapCell(cell.x(), cell.y());
+    EXPECT_EQ(box_, full);
+  }
+}
+
 TEST_F(MiniMap, LayoutByMapSize) {
   struct Case {
     i32 size;
@@ -235,6 +257,40 @@ TEST_F(MiniMap, PortRingsOnTheSmallerScales) {
   // Nothing outside the map's area: the ring of the port on the last column stops there.
   for (int y = 0; y < 200; ++y)
     for (int x = 192; x < 200; ++x) ASSERT_EQ(mini_.pixel(x, y), kBlack) << x << ", " << y;
+}
+
+// Values the views skip (60000, above 60400) are skipped by the mini-map too: the full
+// redraw leaves their squares as the blue ground, a single update leaves them as they were,
+// and a port beside one still gets its ring elsewhere. None of it stops the game.
+TEST_F(MiniMap, ValuesTheViewsSkipAreSkippedToo) {
+  for (i32 size : {96, 48}) {
+    SCOPED_TRACE(size);
+    BuildMiniMapScene(size);
+    LayoutMiniMap();
+    const int s = MiniMapScale;
+    auto at = [&](i32 x, i32 y) { return mini_.pixel((x - 1) * s + 1, (y - 1) * s + 1); };
+    GM(14, 14) = 60000;  // beside the computer's major port at (15, 15)
+    GM(40, 40) = 60401;
+    GM(41, 40) = 65535;
+    ViewOriginX = ViewOriginY = 50;  // the frame clear of the cells looked at
+    mini_.fill(kBlack);
+    ASSERT_NO_THROW(RedrawMiniMap());
+    EXPECT_EQ(at(14, 14), kBlue);
+    EXPECT_EQ(at(40, 40), kBlue);
+    EXPECT_EQ(at(41, 40), kBlue);
+    EXPECT_EQ(at(15, 15), kRed);
+    if (s != 4) {
+      EXPECT_EQ(at(16, 16), kYellow);
+    }
+    mini_.fill(kBlack);
+    ASSERT_NO_THROW(UpdateMinimapCell(14, 14, 40, 40));
+    ASSERT_NO_THROW(UpdateMinimapCell(41, 40, 0, 0));
+    ASSERT_NO_THROW(UpdateMinimapCell(15, 16, 0, 0));  // a ring cell beside the skipped one
+    EXPECT_EQ(at(14, 14), kBlack);
+    EXPECT_EQ(at(40, 40), kBlack);
+    EXPECT_EQ(at(41, 40), kBlack);
+    EXPECT_EQ(at(15, 16), s != 4 ? kYellow : kBlue);
+  }
 }
 
 // Moves, a destruction, a contact and a capture repainted cell by cell leave the same

@@ -510,7 +510,10 @@ TEST(Menus, LevelSamplesDrawShipsAndBadgesWhereTheLineSays) {
     const char* says;
   };
   const Bad bad[] = {{2, 3, 1, 1, "no unit type 1"}, {2, 3, 1, 200, "no unit type 200"},
-                     {20, 5, 10, 8, "no rank badge 8"}, {2, 300, 1, 63, "bytes"}, {0, 1, 1, 63, "level"}};
+                     {20, 5, 10, 8, "no rank badge 8"}, {2, 300, 1, 63, "bytes"}, {0, 1, 1, 63, "level"},
+                     {40, 5, 10, 1, "levels 1..3"}, {2147483647, 5, 10, 1, "levels 1..3"},
+                     {-2147483647, 1, 1, 63, "level"}, {2, 6, 1, 63, "outside the 5 x 5 sample box"},
+                     {2, 3, 0, 63, "outside the 5 x 5"}, {2, 3, 1, -1, "bytes"}};
   for (const Bad& b : bad) {
     try {
       f->DrawLevelSample(b.a, b.b, b.c, b.d, 7);

@@ -2,7 +2,11 @@
 // what the set-up, the computer opponent and the objectives of each scenario on it rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <deque>
 #include <set>
 #include <string>
@@ -298,3 +302,52 @@ TEST_F(ShippedMapsTest, ObjectivesHaveThePortsTheyNeed) {
 }
 
 }  // namespace
+
+// Every port of the maps of real waters stands within one cell of its real harbour, as the
+// map generator found the harbour's cell. Where a scenario's fixed placements hold the cells
+// round a harbour, the port stands at the nearest coastal cell beyond them.
+TEST_F(ShippedMapsTest, PortsStandWithinACellOfTheirRealHarbours) {
+  struct Exception {
+    u16 map;
+    long port;
+  };
+  // Honolulu: the battleship row of Pearl Harbor lies on its harbour's cells.
+  const Exception exceptions[] = {{521, 2}};
+  std::ifstream in(std::string(MAREVIA_SOURCE_DIR) + "/tools/shared/port_harbours.tsv");
+  ASSERT_TRUE(in);
+  std::map<std::pair<u16, long>, std::pair<i32, i32>> harbours;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("map\t", 0) == 0) continue;
+    std::istringstream fields(line);
+    std::string map, port, name, x, y;
+    std::getline(fields, map, '\t');
+    std::getline(fields, port, '\t');
+    std::getline(fields, name, '\t');
+    std::getline(fields, x, '\t');
+    std::getline(fields, y, '\t');
+    harbours[{static_cast<u16>(std::stoi(map)), std::stol(port)}] = {std::stoi(x), std::stoi(y)};
+  }
+  ASSERT_GT(harbours.size(), 200u);
+  std::set<u16> checked;
+  long ports = 0;
+  for (const ScenarioRecord& r : rows_) {
+    if (!checked.insert(r.MapNumber).second) continue;
+    SCOPED_TRACE(RowName(r));
+    ASSERT_TRUE(Load(r));
+    for (long p = 1; p <= PortCount(); ++p) {
+      const auto it = harbours.find({r.MapNumber, p});
+      if (it == harbours.end()) continue;  // an invented archipelago
+      ++ports;
+      const auto [hx, hy] = it->second;
+      const i32 off = std::max(std::abs(Ports[p].X - hx), std::abs(Ports[p].Y - hy));
+      bool excepted = false;
+      for (const Exception& e : exceptions) excepted = excepted || (e.map == r.MapNumber && e.port == p);
+      if (excepted)
+        EXPECT_LE(off, 2) << "port " << p;
+      else
+        EXPECT_LE(off, 1) << "port " << p << " stands at " << int(Ports[p].X) << "," << int(Ports[p].Y)
+                          << ", its harbour at " << hx << "," << hy;
+    }
+  }
+  EXPECT_GT(ports, 200);
+}

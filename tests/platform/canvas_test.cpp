@@ -84,6 +84,36 @@ TEST(Canvas, RectangleCoversX1ToX2MinusOne) {
   EXPECT_EQ(image.pixel(5, 6), qRgb(255, 255, 255));
 }
 
+// Corners given in reverse (a band dragged up or to the left) draw the same figure as the
+// corners in order, for each of the three figures and each way of reversing.
+TEST(Canvas, FiguresWithCornersInReverseDrawAsInOrder) {
+  TestApp();
+  struct Figure {
+    const char* name;
+    void (Canvas::*draw)(int, int, int, int);
+  };
+  const Figure figures[] = {{"rectangle", &Canvas::Rectangle}, {"filled rectangle", &Canvas::FillRect},
+                            {"ellipse", &Canvas::Ellipse}};
+  struct Corners {
+    int x1, y1, x2, y2;
+  };
+  const Corners reversed[] = {{40, 6, 5, 30}, {5, 30, 40, 6}, {40, 30, 5, 6}};
+  auto drawn = [](const Figure& f, const Corners& c) {
+    QImage image(48, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Canvas canvas(&image);
+    canvas.Pen.Color = Qt::black;
+    canvas.Brush.Color = Qt::red;
+    (canvas.*f.draw)(c.x1, c.y1, c.x2, c.y2);
+    return image;
+  };
+  for (const Figure& f : figures) {
+    const QImage want = drawn(f, {5, 6, 40, 30});
+    for (const Corners& c : reversed)
+      EXPECT_EQ(drawn(f, c), want) << f.name << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+  }
+}
+
 TEST(Canvas, ShadowTextLiesOnePixelDownAndRight) {
   TestApp();
   QImage image(120, 30, QImage::Format_RGB32);

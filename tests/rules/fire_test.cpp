@@ -67,6 +67,24 @@ TEST_F(Fire, AComputerShipSpendsItsShotsOnItsContactsInTurn) {
   EXPECT_EQ(LossLog[1].Side, 1);
 }
 
+TEST_F(Fire, AComputerShipTurnsFromAContactItCannotHurtToTheNext) {
+  // A unit in play with no armour (a damaged save can carry one) refuses every shot; the
+  // automatic fire must not try it for ever.
+  Place(60201, 63, 10, 10);
+  OBJ[60201].PALJBA = 3;
+  Place(60001, 46, 11, 10);
+  OBJ[60001].oklop = 0;
+  Place(60002, 43, 12, 11);
+  OBJ[60002].oklop = 4;
+  SetContacts({60001, 60002});
+  HandleContacts(60201);
+  EXPECT_EQ(OBJ[60001].Active, 1);
+  EXPECT_EQ(OBJ[60002].oklop, 1);  // all three shots went to the next contact
+  EXPECT_EQ(OBJ[60201].PALJBA, 0);
+  EXPECT_EQ(screen.ReportLines().size(), 2u);  // one attack report, for the unit hit
+  EXPECT_FALSE(FireAtTarget(60201, 60002));      // no shot left
+}
+
 TEST_F(Fire, ThePlayerWaitsForTargetsWhileHeHasShotsAndAContactIsOnTheMap) {
   Place(60001, 53, 10, 10);
   OBJ[60001].PALJBA = 2;

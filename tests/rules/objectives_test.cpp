@@ -104,17 +104,24 @@ TEST_F(Outcome, ConquestEndsWhenTheLastComputerMajorPortFalls) {
 }
 
 // The MINOR VICTORY turn has run out at its end: a port taken on the next turn comes too late.
+// Time runs out at or past that turn, so a limit of 0 or a turn beyond it ends the mission too.
 TEST_F(Outcome, ConquestAndEliminationTimeOutAtTheMinorVictoryTurn) {
+  struct Case {
+    u8 minorTurn;
+    u16 turn;
+    bool over;
+  };
+  const Case cases[] = {{10, 9, false}, {10, 10, true}, {10, 11, true}, {0, 1, true}, {0, 0, true}};
   for (u8 kind : {KindConquer, KindEliminate}) {
-    SCOPED_TRACE(int(kind));
-    Objective(kind, 6, 8, 10);
-    MissionOutcome = 0;
-    GVREME = 9;
-    CheckEndOfTurnOutcome();
-    EXPECT_EQ(GameOver, 0);
-    GVREME = 10;
-    CheckEndOfTurnOutcome();
-    EXPECT_TRUE(Ended(OutcomeDefeat));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(int(kind) * 1000 + c.minorTurn * 100 + c.turn);
+      Objective(kind, 6, 8, c.minorTurn);
+      MissionOutcome = 0;
+      GVREME = c.turn;
+      CheckEndOfTurnOutcome();
+      if (c.over) EXPECT_TRUE(Ended(OutcomeDefeat));
+      else EXPECT_EQ(GameOver, 0);
+    }
   }
 }
 

@@ -67,6 +67,27 @@ TEST_F(PortRules, AMinorPortPaysPointsAndScore) {
   EXPECT_EQ(MissionScore, 8);
 }
 
+// The player's own starting ports never pay when retaken, minor ones (whose flag starts at
+// 0) as well as major ones.
+TEST_F(PortRules, RetakingAnOwnStartingPortPaysNothing) {
+  for (u8 portClass : {1, 2}) {
+    SCOPED_TRACE(int(portClass));
+    SetUp();
+    const u8 p = Port(12, 10, 1, portClass);
+    const u16 enemy = Unit(60201, 43, 12, 10);
+    CheckPortCapture(enemy, 1);
+    ASSERT_EQ(Ports[p].Owner, 2);
+    Lift(enemy);
+    const u16 ship = Unit(60001, 43, 12, 10);
+    CheckPortCapture(ship, 2);
+    EXPECT_EQ(Ports[p].Owner, 1);
+    EXPECT_EQ(OBJ[ship].POZADINA, portClass == 1 ? kPlayerMajorPort : kPlayerMinorPort);
+    EXPECT_EQ(PlayerProductionPoints, 0);
+    EXPECT_EQ(MissionScore, 0);
+    EXPECT_EQ(Messages().back(), 100 + p);
+  }
+}
+
 TEST_F(PortRules, TransportsSubmarinesAircraftAndAuxiliariesTakeNoPort) {
   for (u8 type : {2, 13, 80, 90}) {
     SCOPED_TRACE(int(type));
@@ -262,6 +283,24 @@ TEST_F(PortRules, FreeLandNearAnOwnPortIsFoundWithinThreeCells) {
   EXPECT_FALSE(HasFreeLandNearOwnPort());
   GM(24, 20) = kLand;  // four cells off
   EXPECT_FALSE(HasFreeLandNearOwnPort());
+}
+
+// Whether any plane could still be placed: the same tests as a placement, the home cell
+// of a placed plane included, and no message.
+TEST_F(PortRules, AnyCellForAirUnitAsksEveryCellNearOwnPorts) {
+  Port(20, 20, 1, 1);
+  Port(5, 5, 2, 1);
+  Land(2, 2, 8, 8);
+  EXPECT_FALSE(AnyCellForAirUnit(1));
+  EXPECT_TRUE(AnyCellForAirUnit(2));
+  GM(23, 17) = kLand;
+  EXPECT_TRUE(AnyCellForAirUnit(1));
+  const u16 plane = Unit(60002, 80, 30, 30);  // placed there before, flown off since
+  OBJ[plane].X3 = 23;
+  OBJ[plane].Y3 = 17;
+  OBJ[plane].Acted = 1;
+  EXPECT_FALSE(AnyCellForAirUnit(1));
+  EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessageBox).empty());
 }
 
 TEST_F(PortRules, APlaneOverADeliveredShipStaysOnTheMap) {

@@ -31,6 +31,7 @@ class Purchases : public GameStateTest {
     GameStateTest::SetUp();
     PlayerSide = 1;
     OpenSea();
+    HomeArea(1, 1, 3, 10, 0);  // where FINISH puts bought ships
     OpenList();
     InstallScreen(&screen);
   }
@@ -296,6 +297,56 @@ TEST_F(Purchases, ButtonsClickThenActOnTheSelectedRow) {
   EXPECT_EQ(Listed(Destroyer), 0);
   EXPECT_EQ(PlayerProductionPoints, 200);
   EXPECT_EQ(screen.CallsOf(ScreenCallKind::PlaySound).size(), 4u);
+}
+
+// A unit that FINISH could not create is not sold: with every player slot in use, or no sea
+// left in the home areas for it, the purchase is refused with a message and costs nothing.
+TEST_F(Purchases, WhatFinishCouldNotCreateIsNotSold) {
+  PlayerProductionPoints = 10000;
+  for (u8 type : {20, 30, 40, 46, 90}) InPlay(type, 20);
+  OBJ[PlayerUnitBase + 7].Active = 0;  // one slot free again
+  HoldPortOnLand(20, 20);
+  BuyOrRemoveUnit(Destroyer, true);
+  ListState before = List();
+  BuyOrRemoveUnit(Destroyer, true);
+  BuyOrRemoveUnit(NavalPlane, true);  // a plane needs a slot too
+  EXPECT_EQ(List(), before);
+  ASSERT_EQ(Messages(), (std::vector<i32>{-1, -1}));
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessageBox)[0].Text, "YOU CANT HAVE MORE UNITS.");
+  BuyOrRemoveUnit(Destroyer, false);
+  BuyOrRemoveUnit(NavalPlane, true);  // the freed place goes to what is listed now
+  EXPECT_EQ(Listed(NavalPlane), 1);
+
+  // A home area with three cells of sea. FINISH creates rows in grid order, destroyers before
+  // cruisers: a listed cruiser leaves no room for a destroyer placed ahead of it.
+  for (u16 slot = 1; slot <= 100; ++slot) OBJ[PlayerUnitBase + slot] = UnitRecord{};
+  GNOBROD = 0;
+  OpenList();
+  GM.Fill(PlainLand);
+  GM(3, 10) = GM(4, 10) = GM(3, 11) = 0;
+  ASSERT_LT(TypeToPurchaseRow(Destroyer), TypeToPurchaseRow(Cruiser));
+  screen.Calls.clear();
+  BuyOrRemoveUnit(Cruiser, true);
+  before = List();
+  BuyOrRemoveUnit(Destroyer, true);  // would take (3, 10) first and leave the cruiser no room
+  BuyOrRemoveUnit(Cruiser, true);
+  EXPECT_EQ(List(), before);
+  ASSERT_EQ(Messages(), (std::vector<i32>{-1, -1}));
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessageBox)[0].Text,
+            "THERE IS NO ROOM LEFT FOR NEW SHIPS IN YOUR HOME AREA.");
+  GM(3, 12) = GM(4, 12) = 0;  // room for the cruiser below the destroyer
+  BuyOrRemoveUnit(Destroyer, true);
+  EXPECT_EQ(Listed(Destroyer), 1);
+  const i32 points = PlayerProductionPoints;
+  EXPECT_EQ(FinishPurchases(), PurchaseExit::Briefing);
+  EXPECT_EQ(PlayerProductionPoints, points);
+  EXPECT_EQ(OBJ[60001].TIP, Destroyer);
+  EXPECT_EQ(OBJ[60002].TIP, Cruiser);
+  EXPECT_EQ(OBJ[60001].X, 3);
+  EXPECT_EQ(OBJ[60001].Y, 10);
+  EXPECT_EQ(OBJ[60002].X, 4);  // bow east of its stern
+  EXPECT_EQ(OBJ[60002].Y, 12);
+  EXPECT_TRUE(SetUpNotes.empty());
 }
 
 // FINISH with nothing listed and no unit in play: the box, and the screen stays open.

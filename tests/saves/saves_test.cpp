@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "../setup/fixture.h"
 #include "core/errors.h"
@@ -382,6 +383,19 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
     if (IsSternId(Word(base, k, 0))) sternRecord = k;
   ASSERT_NE(sternRecord, 0u);
   const u8 offMap = static_cast<u8>(MapWidth + 1);
+  // Two one-cell units of the player in play on the map, for the cross-checks of cells.
+  std::vector<std::size_t> single;
+  for (std::size_t k = SaveHeaderRecords; k < base.size() / SaveRecordSize && single.size() < 2; ++k) {
+    const std::size_t at = k * SaveRecordSize;
+    if (IsPlayerUnitId(Word(base, k, 0)) && !IsSternId(Word(base, k, 0)) && base[at + 52] == 1 && base[at + 2] != 0 &&
+        !IsTwoCellType(base[at + 38]))
+      single.push_back(k);
+  }
+  ASSERT_EQ(single.size(), 2u);
+  const std::size_t one = single[0], two = single[1];
+  const u8 oneX = base[one * SaveRecordSize + 2], oneY = base[one * SaveRecordSize + 3];
+  const u16 twoId = Word(base, two, 0);
+  const u8 otherGameType = base[2] == 1 ? 2 : 1;
 
   // The running game that every refused load must leave alone: another row, under way.
   SetUpRow(*(row + 1 == rows.end() ? rows.begin() : row + 1), 1);
@@ -397,7 +411,7 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
     const char* name;
     std::vector<Change> changes;
     long keep;  // bytes kept, -1 all; -2 one zero record more; -3 a thousand records more
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {"empty", {}, 0, "holds 0 records"},
@@ -405,7 +419,7 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
       {"header cut short", {}, 78 * 56, "holds 78 records; a saved game has 79"},
       {"unit run cut short", {}, static_cast<long>(base.size()) - 56, "ends after"},
       {"a record too many", {}, -2, "goes on after its last unit"},
-      {"longer than any save", {}, -3, "a saved game holds at most 26824"},
+      {"longer than any save", {}, -3, "holds at most 26824"},
       {"header byte that a save leaves 0", {{0, 5, 9}}, -1, "no saved game, or a damaged one"},
       {"high byte of a loss-log word", {{2, 41, 1}}, -1, "no saved game, or a damaged one"},
       {"game type", {{0, 2, 0}}, -1, "record 0: game type 0 is outside 1..3"},
@@ -426,6 +440,25 @@ TEST_F(Saves, ABadFileIsRefusedAndTheGameStaysAsItWas) {
       {"port the map lacks", {{48, 2, 1}, {48, 38, 2}, {48, 40, 2}}, -1, "port 25 is not on map"},
       {"marker off the map", {{50, 2, offMap}, {50, 3, 1}}, -1, "is off map"},
       {"stern away from its bow", {{sternRecord, 2, offMap}}, -1, "is not beside its bow"},
+      // what the file says against itself and against its scenario
+      {"unit in play without armour", {{one, 36, 0}}, -1, "a unit in play with no armour"},
+      {"armour above its type's", {{one, 36, 250}}, -1, "armour 250 is outside 1.."},
+      {"picture row not its type's", {{one, 42, 99}}, -1, "picture row 99 is not the row"},
+      {"stern of another type", {{sternRecord, 38, 43}}, -1, "are not those of the stern of its bow"},
+      {"marker picture past the terrain codes", {{49, 2, 1}, {50, 2, 1}, {50, 3, 1}, {50, 40, 0xBC}, {50, 41, 0x02}},
+       -1, "marker picture 700 is outside 0..599"},
+      {"marker cell naming a unit elsewhere",
+       {{49, 2, 1}, {50, 2, static_cast<u8>(oneX == 1 ? 2 : 1)}, {50, 3, 1}, {50, 42, 0x61}, {50, 43, 0xEA}}, -1,
+       "which is not in play there"},
+      {"covered code naming a unit elsewhere",
+       {{one, 40, static_cast<u8>(twoId & 0xFF)}, {one, 41, static_cast<u8>(twoId >> 8)}}, -1,
+       "holds unit " + std::to_string(twoId)},
+      {"two units on a cell, neither covering the other", {{two, 2, oneX}, {two, 3, oneY}}, -1, "is not in its cell"},
+      {"unit beneath a plane that stands elsewhere",
+       {{one, 50, static_cast<u8>(twoId & 0xFF)}, {one, 51, static_cast<u8>(twoId >> 8)}}, -1,
+       "the unit beneath it, " + std::to_string(twoId) + ", does not stand on its cell"},
+      {"scenario code not the scenario's", {{0, 29, static_cast<u8>(base[29] + 1)}}, -1, "scenario code"},
+      {"game type the scenario is not played as", {{0, 2, otherGameType}}, -1, "cannot play scenario"},
   };
   for (const Case& c : cases) {
     std::vector<u8> bytes = base;
@@ -518,4 +551,39 @@ TEST_F(Saves, SavingAtTheTurnBannerAndFailingToSave) {
   EXPECT_FALSE(fs::exists(In("taken.sav.part")));
 
   EXPECT_THROW(SaveGame(In("")), DataFileError);
+}
+
+// A save killed between its write and its rename leaves its side file: the next save into the
+// folder removes it, and nothing else of the folder.
+TEST_F(Saves, TheNextSaveRemovesTheSideFileOfAnInterruptedOne) {
+  GameType = 2;
+  const std::string old = SaveGame(In("old"));
+  for (const char* name : {"killed.sav.part", "notes.part", "killed.sav"}) std::ofstream(In(name)) << "half";
+  fs::create_directories(In("folder.sav.part"));
+  const std::string path = SaveGame(In("next"));
+  EXPECT_FALSE(fs::exists(In("killed.sav.part")));
+  EXPECT_FALSE(fs::exists(path + ".part"));
+  EXPECT_TRUE(fs::exists(In("notes.part")));
+  EXPECT_TRUE(fs::exists(In("killed.sav")));
+  EXPECT_TRUE(fs::is_directory(In("folder.sav.part")));
+  EXPECT_EQ(ReadBytes(path), ReadBytes(old));
+}
+
+// A folder, a pipe or a device chosen in the open dialog is refused at once, naming it, and
+// the running game stays as it was.
+TEST_F(Saves, AFolderPipeOrDeviceIsNoSavedGame) {
+  GameType = 2;
+  GVREME = 6;
+  const auto before = StateLines();
+  fs::create_directories(In("folder.sav"));
+  ASSERT_EQ(::mkfifo(In("pipe.sav").c_str(), 0600), 0);
+  for (const std::string& path : {In("folder.sav"), In("pipe.sav"), std::string("/dev/zero")}) {
+    try {
+      LoadGameForPlay(path);
+      ADD_FAILURE() << path << " loaded";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(path + ": is a ", 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(before == StateLines()) << path;
+  }
 }

@@ -151,6 +151,19 @@ TEST_F(MissionSetUp, SelectorsZeroKeepGroupsHomeAndNoPortLeavesAircraftOut) {
   EXPECT_EQ(SetUpNotes.size(), 2u);
   SpawnPortArtillery(300, 3);  // no land either: every piece is dropped
   EXPECT_EQ(EnemyShipCount, 6);
+
+  // A plane left out while it stands on the map (on a fixed place) leaves its cell as it
+  // found it; a ship placed on top of it stays.
+  OBJ[60004] = UnitRecord{};
+  OBJ[60004].Active = 1;
+  OBJ[60004].TIP = 83;
+  PutUnitOnCell(60004, 6, 6, 0);
+  PutUnitOnCell(60001, 6, 6, 0);
+  ClearSetUpNotes();
+  PlaceStartingAircraft();
+  EXPECT_EQ(OBJ[60004].Active, 0);
+  EXPECT_EQ(GM(6, 6), 60001);
+  EXPECT_EQ(OBJ[60001].POZADINA, 0);
 }
 
 TEST_F(MissionSetUp, DistributionFillsLargeZonesEvenly) {
@@ -217,6 +230,22 @@ TEST_F(MissionSetUp, AircraftTakenAlongLeaveNoTraceOnTheCellsTheyLeft) {
   }
   EXPECT_EQ(OBJ[60004].ZONA, 2);
   EXPECT_TRUE(SetUpNotes.empty()) << SetUpNotes[0];
+  const auto faults = SetUpInvariantFaults();
+  EXPECT_TRUE(faults.empty()) << faults[0];
+}
+
+// A fixed placement shifted onto a cell that a unit holds stands on that unit; when the unit
+// below moves on (here the plane to its port), the one on top stays on the map.
+TEST_F(MissionSetUp, AUnitStackedByAFixedPlacementStaysWhenTheOneBelowLeaves) {
+  FixtureScenario();
+  CurrentScenario.FixedPlacements[2] = {83, 11, 3};  // the plane takes the cell east of the first
+  CurrentScenario.FixedPlacements[4] = {53, 12, 4};
+  SetUpMission();
+  EXPECT_EQ(GM(10, 3), 60001);
+  EXPECT_EQ(GM(11, 3), 60002);  // shifted onto the plane, still there after it flew off
+  EXPECT_EQ(OBJ[60002].X, 11);
+  EXPECT_EQ(OBJ[60002].POZADINA, 0);  // and covering the sea the plane gave back
+  EXPECT_EQ(GM(3, 15), 60004);
   const auto faults = SetUpInvariantFaults();
   EXPECT_TRUE(faults.empty()) << faults[0];
 }
@@ -353,6 +382,26 @@ TEST_F(MissionSetUp, ASinglePlayableZoneTakesEveryGroupAndScattersWider) {
     }
   }
   EXPECT_EQ(widest, 5);
+}
+
+// A single playable zone of no size (the map does not describe it) takes no group: they stay
+// in their home area, and the set-up notes say why.
+TEST_F(MissionSetUp, ASingleZoneOfNoSizeTakesNoGroup) {
+  OpenSea();
+  MapWidth = MapHeight = 40;
+  EnemySide = 4;
+  ZoneCount = 1;
+  HomeArea(2, 4, 2, 30, 0);
+  CurrentScenario.AiClassSelector1 = 143;
+  OneShipGroups(3, 43);
+  DistributeAiGroups();
+  for (u8 g = 1; g <= 3; ++g) {
+    EXPECT_EQ(AiGroups[g].Zone, 2);
+    EXPECT_EQ(OBJ[60200 + g].ZONA, 0);
+    EXPECT_GE(OBJ[60200 + g].Y, 30);  // still in the home area
+  }
+  ASSERT_EQ(SetUpNotes.size(), 1u);
+  EXPECT_NE(SetUpNotes[0].find("no playable zone"), std::string::npos) << SetUpNotes[0];
 }
 
 TEST_F(MissionSetUp, TheFirstAircraftOfASideTakeDistinctPorts) {

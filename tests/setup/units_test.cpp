@@ -112,7 +112,7 @@ TEST_F(UnitCreation, NamesComeFromTheClassSectionAndRunOutToNumbers) {
   PlayerSide = 1;
   HomeArea(1, 1, 3, 3, 0);
   // Section 43 counts its third line (15 names); section 53 does not (10 names); type 78
-  // takes section 20, whose fourth line counts (20 names of 16 characters, cut to 15).
+  // takes the carrier section 73, whose fourth line counts (20 names of 16 characters, cut to 15).
   std::set<std::string> names;
   for (int i = 0; i < 15; ++i) {
     ASSERT_TRUE(CreateUnit(static_cast<u16>(60001 + i), 43, 0));
@@ -132,6 +132,23 @@ TEST_F(UnitCreation, NamesComeFromTheClassSectionAndRunOutToNumbers) {
   for (int i = 0; i < 11; ++i) CreateUnit(static_cast<u16>(60030 + i), 53, 0);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(OBJ[60030 + i].IME.view().substr(0, 3), "CA ") << i;
   EXPECT_EQ(OBJ[60040].IME.view().substr(0, 2), "M-");
+}
+
+// Names that fill their 16 characters are held cut to 15, and a name is in use when a unit
+// holds it so: "ESCORT CARRIER01".."09" are all "ESCORT CARRIER0" to a unit, and section 20
+// has three such names to give before it runs out.
+TEST_F(UnitCreation, NamesFillingTheirFieldAreComparedAsTheUnitHoldsThem) {
+  OpenSea();
+  PlayerSide = 1;
+  HomeArea(1, 1, 3, 3, 0);
+  std::set<std::string> names;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(CreateUnit(static_cast<u16>(60001 + i), 78, 0));
+    names.insert(OBJ[60001 + i].IME.str());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"ESCORT CARRIER0", "ESCORT CARRIER1", "ESCORT CARRIER2"}));
+  ASSERT_TRUE(CreateUnit(60004, 78, 0));
+  EXPECT_EQ(OBJ[60004].IME.view().substr(0, 2), "M-");
 }
 
 TEST_F(UnitCreation, MissingNameListOrClassGivesANumberedName) {

@@ -131,6 +131,27 @@ TEST_F(MapFileTest, ZoneRecordsAndTheirCount) {
   EXPECT_EQ(AiZones[12].Port, 0);
 }
 
+// The playable zones are 5 up to the highest one listed, in whatever order the lines come:
+// home areas listed last add no zone, and a map listing only home areas has none.
+TEST_F(MapFileTest, ZoneCountComesFromThePlayableZonesListed) {
+  ASSERT_TRUE(Load(19).Ok);
+  EXPECT_EQ(ZoneCount, 2);
+  EXPECT_EQ(AiZones[5].Size, 12);
+  EXPECT_EQ(Ports[1].Zone, 6);  // the port zone among them is linked
+  ASSERT_TRUE(Load(20).Ok);
+  EXPECT_EQ(ZoneCount, 0);
+}
+
+// An object outside the declared size is refused before it is written: clearing clears only
+// the declared size, so land written there would stay on the next, larger map.
+TEST_F(MapFileTest, ObjectsOutsideTheDeclaredSizeAreRefused) {
+  MapWidth = MapHeight = 40;  // the size of the map before: the clear covers it alone
+  GM.Fill(0);
+  EXPECT_FALSE(Load(21).Ok);
+  EXPECT_EQ(GM(3, 3), PlainLand);  // what came before the bad line stays
+  EXPECT_EQ(GM(80, 80), 0);
+}
+
 TEST_F(MapFileTest, LinesOutsideTheTableChangeNothing) {
   Load(1);  // leaves a texture count and ports to clear
   ClearMap();
@@ -166,7 +187,9 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndTheLine) {
   const Case cases[] = {
       {99, "cannot be opened"},
       {10, "line 1: map width 0 is outside 1..100"},
-      {11, "line 3: column 101 is outside 1..100"},
+      {11, "line 3: column 101 is outside 1..50"},
+      {21, "line 3: column 80 is outside 1..40"},  // beyond the size the file declares
+      {22, "line 2: row 41 is outside 1..40"},
       {12, "line 6: zone number 27 is outside 1..26"},
       {13, "line 8: zone port (ports on this map) 3 is outside 0..2"},
       {14, "line 3: \"x\" is not a number"},

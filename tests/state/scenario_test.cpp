@@ -435,6 +435,9 @@ TEST(ScenarioFile, BadFilesAreRefusedWithTheirName) {
       {"side", patched(168 + 0x29, 5), "record 2: unknown player side 5"},
       {"texture", patched(0x4A, 18), "record 1: texture row 18"},
       {"placement", patched(0x95, 101), "record 1: fixed placement 1 lies off the map"},
+      {"objective type", patched(168 * 2 + 0x5A + 5, 200), "record 3: objective 1 names unit type 200, outside 0..150"},
+      {"second objective type", patched(0x65 + 5, 151), "record 1: objective 2 names unit type 151"},
+      {"more than a byte can choose", Bytes(256 * 168, 0), "such a file holds at most 42840"},
   };
   for (const Case& c : cases) {
     const std::string path = dir + "/" + c.name + ".FLS";

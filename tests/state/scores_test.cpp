@@ -69,7 +69,7 @@ TEST_F(ScoreFolder, FileIsFifteenRecordsOfFiftyTwoBytesFieldByField) {
   r.Rank = 17;
   SaveScoreTable(2);
 
-  const std::vector<u8> bytes = ReadFileBytes(ScoreFilePath(2));
+  const std::vector<u8> bytes = ReadFileBytes(ScoreFilePath(2), 780);
   ASSERT_EQ(bytes.size(), 780u);
   EXPECT_EQ(bytes[0], 6);
   EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 7), "NELSON");

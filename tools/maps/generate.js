@@ -83,8 +83,13 @@ function build(plan, info) {
       L.placeInventedPort(m, port, rng, west ? westBand : eastBand, drawIsland);
     } else {
       if (!port.at) throw new Error(`map ${plan.id}: port ${i + 1} (${port.name}) has no place`);
-      L.placeNamedPort(m, port, ...proj.cellOf(...port.at));
+      L.placeNamedPort(m, port, ...proj.exactCellOf(...port.at));
     }
+  });
+  // How far each named port stands from the cell of its real harbour, in cells.
+  m.portOffsets = plan.invent ? [] : m.ports.map((p, i) => {
+    const [x0, y0] = proj.cellOf(...ports[i].at);
+    return { port: i + 1, name: ports[i].name, cells: Math.max(Math.abs(p.x - x0), Math.abs(p.y - y0)), at: [p.x, p.y], harbour: [x0, y0] };
   });
   L.growLandForAircraft(m, info.aircraft);
   const after = L.joinWaters(m);
@@ -206,6 +211,9 @@ function main() {
   for (const id of wanted) if (!MAPS.some((s) => s.id === id)) throw new Error(`map ${id} is named by the scenarios but not drawn`);
   let failed = 0;
   const pictures = [];
+  const harbours = ['# The cell of the real harbour of every port of the maps of real waters, as the map generator',
+    '# finds it; tests/maps holds each port to within one cell of it.',
+    'map\tport\tname\tharbour_x\tharbour_y'];
   for (const plan of plans) {
     const info = rowsOf(plan.id, waters, needs, aircraftOf);
     let m;
@@ -220,10 +228,16 @@ function main() {
     for (const e of errors) console.error(`F${plan.id}_OST.TXT: ${e}`);
     if (errors.length) ++failed;
     for (const n of m.notes) console.log(`F${plan.id}_OST.TXT: ${n}`);
+    for (const o of m.portOffsets) harbours.push(`${plan.id}\t${o.port}\t${o.name}\t${o.harbour[0]}\t${o.harbour[1]}`);
+    for (const o of m.portOffsets)
+      if (o.cells > 1) console.log(`F${plan.id}_OST.TXT: port ${o.port} (${o.name || 'unnamed'}) stands ${o.cells} cells from its harbour (at ${o.at}, the harbour's cell ${o.harbour})`);
     fs.writeFileSync(path.join(zem, `F${plan.id}_OST.TXT`), mapFile(plan, m, info));
     pictures.push({ id: plan.id, file: writePicture(path.join(pictureDir, `F${plan.id}.png`), m, 6), m });
   }
-  if (!process.env.ONLY) writeOverview(path.join(pictureDir, 'overview.png'), pictures);
+  if (!process.env.ONLY) {
+    writeOverview(path.join(pictureDir, 'overview.png'), pictures);
+    fs.writeFileSync(path.join(__dirname, '..', 'shared', 'port_harbours.tsv'), harbours.join('\n') + '\n');
+  }
   console.log(`${plans.length - failed} maps written, ${failed} with faults`);
   if (failed) process.exit(1);
 }

@@ -52,6 +52,8 @@ function projection(plan) {
     east: plan.west + plan.w * d, south: plan.north - plan.h * dl,
   };
   p.cellOf = (lon, lat) => [Math.floor((lon - p.west) / d) + 1, Math.floor((p.north - lat) / dl) + 1];
+  // The same place in cells with fractions: cell x covers x .. x + 1.
+  p.exactCellOf = (lon, lat) => [(lon - p.west) / d + 1, (p.north - lat) / dl + 1];
   p.centreOf = (x, y) => [p.west + (x - 0.5) * d, p.north - (y - 0.5) * dl];
   // Square kilometres of one cell, for telling an island from a rock.
   const midLat = ((p.north + p.south) / 2) * Math.PI / 180;

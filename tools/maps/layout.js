@@ -152,25 +152,33 @@ function portCandidate(m, x, y, spacing) {
   return m.ports.every((p) => Math.max(Math.abs(p.x - x), Math.abs(p.y - y)) >= spacing);
 }
 
-// The port of a real place: the coastal sea cell nearest to it. A place the coastlines do not
-// show at this scale (an atoll, a reef island) gets an islet of its own.
-function placeNamedPort(m, port, x0, y0) {
-  x0 = Math.min(Math.max(x0, 1), m.w);
-  y0 = Math.min(Math.max(y0, 1), m.h);
+// The port of a real place: the coastal sea cell nearest to its harbour, (hx, hy) in cells
+// with fractions (the cell x covers x .. x + 1). A cell beside the harbour's own comes first,
+// even nearer another port than ports usually stand; then the nearest ring, with room around
+// the port where the ring has it. A
+// place the coastlines do not show at this scale (an atoll, a reef island) gets an islet.
+function placeNamedPort(m, port, hx, hy) {
+  hx = Math.min(Math.max(hx, 1), m.w + 0.999);
+  hy = Math.min(Math.max(hy, 1), m.h + 0.999);
+  const x0 = Math.floor(hx), y0 = Math.floor(hy);
+  const distance = (x, y) => Math.hypot(x + 0.5 - hx, y + 0.5 - hy);
   let best = null;
-  for (const spacing of [3, 2]) {
-    for (let r = 0; r <= (landWithin(m, x0, y0, 2) ? 8 : 3) && !best; ++r) {
-      for (let dy = -r; dy <= r; ++dy) {
-        for (let dx = -r; dx <= r; ++dx) {
-          if (Math.max(Math.abs(dx), Math.abs(dy)) !== r) continue;
-          const x = x0 + dx, y = y0 + dy;
-          if (!portCandidate(m, x, y, spacing)) continue;
-          const d = Math.hypot(dx, dy);
-          if (!best || d < best.d) best = { x, y, d };
-        }
+  const tryRing = (r, spacing) => {
+    for (let dy = -r; dy <= r; ++dy) {
+      for (let dx = -r; dx <= r; ++dx) {
+        if (Math.max(Math.abs(dx), Math.abs(dy)) !== r) continue;
+        const x = x0 + dx, y = y0 + dy;
+        if (!portCandidate(m, x, y, spacing)) continue;
+        const d = distance(x, y);
+        if (!best || d < best.d) best = { x, y, d };
       }
     }
-    if (best) break;
+  };
+  tryRing(0, 2);
+  tryRing(1, 2);
+  for (let r = 2; r <= (landWithin(m, x0, y0, 2) ? 8 : 3) && !best; ++r) {
+    tryRing(r, 3);
+    if (!best) tryRing(r, 2);
   }
   if (!best) {
     // an islet on the place itself, the port on its sea side

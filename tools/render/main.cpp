@@ -1,9 +1,12 @@
 // marevia_render GAME_FOLDER MAP_NUMBER OUT_FOLDER
 // marevia_render GAME_FOLDER row:N OUT_FOLDER
+// marevia_render GAME_FOLDER row:N OUT_FOLDER TURNS
 //
 // With row:N the scenario of row N of the scenario file is set up as the briefing sets it
 // up at turn 0 (its forces, groups, garrisons, aircraft and port artillery) and drawn with
-// every computer unit shown, centred on the player's first unit. Otherwise:
+// every computer unit shown, centred on the player's first unit. With TURNS the scenario is
+// then played headless for that many turns (at CAPTAIN, the hunting commander) and drawn
+// as it stands, centred on the computer's first ship in play. Otherwise:
 // Loads map MAP_NUMBER of the game folder with the texture row its scenario names, places a
 // small fleet of each side near the map's first ports (ships in all headings, a diagonal
 // two-cell ship of each side with its corner overlays, a plane over its carrier, a hidden
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "autoplay.h"
 #include "core/paths.h"
 #include "display/graphics.h"
 #include "display/mapscreen.h"
@@ -190,14 +194,35 @@ void SetUpScenarioRow(u8 row) {
   ViewOriginY = std::clamp<i32>(first.Y - 7, 0, std::max(0, MapHeight - ViewRows));
 }
 
-int Run(const std::string& folder, const std::string& what, const std::string& out) {
+// Plays row `row` for `turns` turns and shows every unit, the view on the computer's first
+// ship in play.
+void PlayScenarioRow(const std::string& folder, u8 row, u16 turns) {
+  const PlayResult result = PlayScenario(folder, row, 2, turns, 1234);
+  std::fprintf(stderr, "%s\n", ResultLine(result).c_str());
+  if (!result.Fault.empty()) throw DataFileError(result.Fault);
+  u16 shown = PlayerUnitBase + 1;
+  for (u16 id = EnemyUnitBase + 1; id <= EnemyUnitBase + EnemyShipCount; ++id)
+    if (OBJ[id].Active && OBJ[id].X != 0 && !IsPortArtilleryType(OBJ[id].TIP)) {
+      shown = id;
+      break;
+    }
+  for (long id = FirstUnitId; id <= LastUnitId; ++id)
+    if (OBJ[id].X != 0) OBJ[id].VID = 1;
+  ViewOriginX = std::clamp<i32>(OBJ[shown].X - 7, 0, std::max(0, MapWidth - ViewColumns));
+  ViewOriginY = std::clamp<i32>(OBJ[shown].Y - 7, 0, std::max(0, MapHeight - ViewRows));
+}
+
+int Run(const std::string& folder, const std::string& what, const std::string& out, int turns) {
   GameFolder = folder;
   InitUnitTypes();
   ResetGameState();
   const bool scenario = what.rfind("row:", 0) == 0;
   u16 map = 0;
   LoadGraphics();
-  if (scenario) {
+  if (scenario && turns > 0) {
+    PlayScenarioRow(folder, static_cast<u8>(std::stoi(what.substr(4))), static_cast<u16>(turns));
+    map = MapNumber;
+  } else if (scenario) {
     SetUpScenarioRow(static_cast<u8>(std::stoi(what.substr(4))));
     map = MapNumber;
   } else {
@@ -264,12 +289,12 @@ int Run(const std::string& folder, const std::string& what, const std::string& o
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s GAME_FOLDER MAP_NUMBER|row:N OUT_FOLDER\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s GAME_FOLDER MAP_NUMBER|row:N OUT_FOLDER [TURNS]\n", argv[0]);
     return 2;
   }
   try {
-    return Run(argv[1], argv[2], argv[3]);
+    return Run(argv[1], argv[2], argv[3], argc == 5 ? std::stoi(argv[4]) : 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
