@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "../setup/fixture.h"
 #include "core/errors.h"
@@ -38,7 +39,8 @@ class Saves : public GameStateTest {
   void SetUp() override {
     GameStateTest::SetUp();
     dir_ = fs::temp_directory_path() /
-           ("marevia-saves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("marevia-saves-" + std::to_string(getpid()) + "-" +
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     textureRowLoaded = 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "core/clock.h"
 #include "core/paths.h"
@@ -38,7 +39,8 @@ class GameStateTest : public ::testing::Test {
   std::string CopyFixture() {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() /
-                         ("marevia-setup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("marevia-setup-" + std::to_string(getpid()) + "-" +
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::copy(kSetUpFixture, dir, fs::copy_options::recursive);
     GameFolder = dir.string();
