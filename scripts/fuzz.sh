@@ -5,7 +5,8 @@
 # UBSan); they read the shipped data and the seeds from the test build (build-test/, made by
 # ./test.sh or here). A run is single-process and low-priority. What it learns stays in
 # build-fuzz/corpus/TARGET; an input that shows a fault is written to build-fuzz/faults/TARGET/
-# and belongs, once mended, in tests/fuzz/regressions/TARGET/.
+# and belongs, once mended, in tests/fuzz/regressions/TARGET/. To run several targets side by
+# side, build once (scripts/fuzz.sh TARGET 0) and start the others with FUZZ_NO_BUILD=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 targets="mapfile scenario forces names savedgame scores ranks level jpeg bmp"
@@ -26,15 +27,17 @@ fi
 jobs=${FUZZ_BUILD_JOBS:-4}
 here=$PWD
 
-# The shipped data and the seeds, from the test build.
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_SANITIZE=ON >/dev/null
-cmake --build build-test -j"$jobs" --target game fuzz_seeds >/dev/null
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 build-test/bin/fuzz_seeds build-test/game build-test/fuzz/seeds >/dev/null
-
-# The fuzzer itself.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_FUZZ=ON -DMAREVIA_TESTS=OFF \
-  -DMAREVIA_BENCH=OFF -DMAREVIA_FUZZ_GAME_DIR="$here/build-test/game" >/dev/null
-cmake --build build-fuzz -j"$jobs" --target "fuzz_$target" >/dev/null
+if [[ -z ${FUZZ_NO_BUILD:-} ]]; then
+  # The shipped data and the seeds, from the test build.
+  cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_SANITIZE=ON >/dev/null
+  cmake --build build-test -j"$jobs" --target game fuzz_seeds >/dev/null
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 build-test/bin/fuzz_seeds build-test/game build-test/fuzz/seeds >/dev/null
+  # The fuzzers themselves.
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_FUZZ=ON -DMAREVIA_TESTS=OFF \
+    -DMAREVIA_BENCH=OFF -DMAREVIA_FUZZ_GAME_DIR="$here/build-test/game" >/dev/null
+  cmake --build build-fuzz -j"$jobs" --target $(for t in $targets; do echo "fuzz_$t"; done) >/dev/null
+fi
+[[ $seconds -eq 0 ]] && exit 0
 
 corpus=build-fuzz/corpus/$target
 faults=build-fuzz/faults/$target

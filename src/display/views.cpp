@@ -122,12 +122,15 @@ void ShowMapCell(i32 x, i32 y, i32 explosion) {
 }
 
 void DrawRangeCircle(u16 unit) {
-  if (!Surfaces.EKR || !IsPlayerUnitId(unit)) return;
+  if (Surfaces.EKR) DrawRangeCircleOn(*Surfaces.EKR, unit, ViewOriginX, ViewOriginY);
+}
+
+void DrawRangeCircleOn(Canvas& box, u16 unit, i32 originX, i32 originY) {
+  if (!IsPlayerUnitId(unit)) return;
   const UnitRecord& u = OBJ[unit];
   const float range = UnitTypes[u.TIP].RangeCircle;
   if (range == 0.0f) return;
-  Canvas& box = *Surfaces.EKR;
-  const i32 left = (u.X - 1 - ViewOriginX) * CellSize, top = (u.Y - 1 - ViewOriginY) * CellSize;
+  const i32 left = (u.X - 1 - originX) * CellSize, top = (u.Y - 1 - originY) * CellSize;
   const i32 r = static_cast<i32>(RoundReal(CellSize * static_cast<double>(range)));
   DrawNotXorOutline(box, GameColour::Black,
                     [&] { box.Ellipse(left - r, top - r, left + CellSize + r, top + CellSize + r); });

@@ -4,6 +4,8 @@
 // into ViewBitmap and shown with one draw.
 #include "core/types.h"
 
+class Canvas;
+
 void RedrawTacticalView();
 void RedrawStrategicView();
 // The view that is shown: tactical or strategic by the view switch.
@@ -16,6 +18,9 @@ void ShowMapCell(i32 x, i32 y, i32 explosion = -1);
 
 // Draws, or drawn again erases, the weapon-range circle of a player unit (not-XOR).
 void DrawRangeCircle(u16 unit);
+// The same circle on `canvas`, placed as a tactical view from origin (originX, originY)
+// shows it (a picture of the map box being scrolled).
+void DrawRangeCircleOn(Canvas& canvas, u16 unit, i32 originX, i32 originY);
 
 // The strategic view of the map in use: its cells each way and its cell pitch in pixels.
 i32 StrategicViewCells();

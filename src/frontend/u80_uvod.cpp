@@ -27,20 +27,6 @@ ImageList MedalImages("MedalImages", 70, 100, false);
 
 namespace {
 
-
-// A label that reports clicks, for the help panel's " close help ".
-class ClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> OnClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    event->accept();
-    if (OnClick) OnClick();
-  }
-};
-
 QLabel* Yellow(QWidget* parent, int x, int y, const std::string& caption = {}) {
   return MakeLabel(parent, x, y, caption, "ARIAL", 10, true, GameColour::Yellow);
 }
@@ -174,7 +160,7 @@ void TF08_UVOD::FormActivate() {
 
 void TF08_UVOD::PrepareBriefing() {
   GameOver = 0;
-  // The game screen's HQ button is enabled here once the game screen has one.
+  if (Form1) Form1->btHQ->setEnabled(true);
   LbIMEkamp->setVisible(GameType != 2);
   if (GameType == 1) SetCaption(LbIMEkamp, "DEATH MATCH");
   if (GameType == 3) SetCaption(LbIMEkamp, CampaignState.Name.str());

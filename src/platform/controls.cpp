@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QMouseEvent>
+
 #include "platform/fonts.h"
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, const std::string& font, int size,
@@ -23,6 +25,15 @@ QFrame* MakeBox(QWidget* parent, int x, int y, int width, int height, const QCol
   palette.setColor(QPalette::Window, colour);
   box->setPalette(palette);
   return box;
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  if (!OnClick) {
+    QLabel::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  OnClick();
 }
 
 void SetCaption(QLabel* label, const std::string& caption) {

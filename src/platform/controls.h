@@ -15,6 +15,17 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const std::string& caption, con
                   bool bold, const QColor& colour);
 // A plain box of one colour: the lines and squares of the title pictures.
 QFrame* MakeBox(QWidget* parent, int x, int y, int width, int height, const QColor& colour);
+// A label that reports its clicks (a press of any button); without a handler a click goes
+// on to the label's parent.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> OnClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const std::string& caption);
 

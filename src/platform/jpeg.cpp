@@ -6,6 +6,7 @@
 #include <new>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "core/errors.h"
 
@@ -23,6 +24,7 @@ struct JpegJob {
   std::vector<QRgb> palette;
   jpeg_progress_mgr progress{};
   bool tooLarge = false;
+  bool cutShort = false;
 };
 
 // Progressive pictures are decoded scan by scan; a few hundred bytes can hold thousands of
@@ -43,7 +45,11 @@ void OnError(j_common_ptr info) {
   std::longjmp(job->failed, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}  // warnings are not the player's concern
+// Warnings are not the player's concern, but one: a file that ends before its picture does
+// was cut short, and would show grey where the rest should be.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) static_cast<JpegJob*>(info->client_data)->cutShort = true;
+}
 
 void ConfigureDecoder(JpegJob& job, JpegColours colours) {
   jpeg_decompress_struct& info = job.info;
@@ -135,6 +141,7 @@ QImage DecodeJpeg(const std::vector<u8>& bytes, const std::string& source, JpegC
                                  " x " + std::to_string(MaxJpegHeight));
       FailDataFile(source, std::string("is not a readable JPEG picture (") + job->message + ")");
     }
+    if (job->cutShort) FailDataFile(source, "ends before its picture does: it was cut short");
     return ToImage(*job);
   } catch (const std::bad_alloc&) {
     FailDataFile(source, "cannot be decoded: not enough memory");

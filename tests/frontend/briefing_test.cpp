@@ -96,6 +96,8 @@ bool OkShowsThePicture() {
       EXPECT_FALSE(Form1->isVisible());
       F_JPG->Close();
     }
+    // The game screen opens the first turn with its banner.
+    if (F70_PORUKA->isVisible() && Form::Active() == F70_PORUKA) F70_PORUKA->Close();
   });
   watch.start(5);
   QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);

@@ -48,7 +48,7 @@ put("level", "refused/sample-column-6.txt", b"2 6 1 63\n")
 put("level", "refused/negative-level.txt", b"-2147483647 1 1 63\n")
 
 
-# JPEG: headers that ask for more than the screen; a progressive picture of 600 scans.
+# JPEG: headers that ask for more than the screen; a progressive picture of 600 scans; a file cut short.
 def sof_at(data):
     for i in range(2, len(data) - 9):
         if data[i] == 0xFF and data[i + 1] in (0xC0, 0xC2):
@@ -65,6 +65,7 @@ small = seed("jpeg", "small.jpg")
 put("jpeg", "refused/65000x65000.jpg", sized(small, 65000, 65000))
 put("jpeg", "refused/801x600.jpg", sized(small, 801, 600))
 put("jpeg", "800x600.jpg", sized(small, 800, 600))
+put("jpeg", "refused/cut-short.jpg", small[:len(small) * 2 // 3])
 prog = seed("jpeg", "small-progressive.jpg")
 sos = prog.index(b"\xff\xda")
 nxt = sos + 2

@@ -516,3 +516,25 @@ TEST_F(EnemyPhase, OnAMapWithOneOpenZoneGroupsLeaveHomeButStayThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnemyPhase, ThePortAttackTakesTheNearestGroupOfALinkedOpenZoneWithin23Cells) {
+  // The harbour's corner is (21, 24); zones 5 and 6 both list the harbour among their links.
+  Place(60201, 43, 45, 24);  // 24 cells away
+  Place(60202, 43, 21, 1);   // 23 cells
+  Place(60203, 43, 44, 24);  // 23 cells too, but later in group order
+  Place(60204, 43, 21, 26);  // in the harbour itself: a zone with a port sends nobody
+  MakeGroup(1, 6, {60201});
+  MakeGroup(2, 5, {60202});
+  MakeGroup(3, 6, {60203});
+  MakeGroup(4, 7, {60204});
+  EXPECT_EQ(FindAttackGroup(7), 2);
+  AiZones[5].Links.Fill(0);  // zone 5 no longer links the harbour
+  EXPECT_EQ(FindAttackGroup(7), 3);
+  TakeRecordOffMap(60203);
+  AiGroups[3].ShipCount = 0;
+  EXPECT_EQ(FindAttackGroup(7), 0) << "24 cells is too far";
+}
+
+}  // namespace

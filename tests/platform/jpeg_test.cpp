@@ -142,7 +142,7 @@ std::size_t FrameSizeAt(const std::vector<u8>& bytes) {
 
 // The header's size is refused before anything is decoded: a few hundred bytes that ask
 // for more than the screen, and a progressive picture of thousands of scans, stop at once
-// with the file named.
+// with the file named; so does a picture whose file ends before it does.
 TEST(Jpeg, PicturesLargerThanTheScreenOrEndlesslyScannedAreRefused) {
   TestApp();
   const std::vector<u8> small = EncodeJpeg(Scene(40, 30), false);
@@ -178,6 +178,7 @@ TEST(Jpeg, PicturesLargerThanTheScreenOrEndlesslyScannedAreRefused) {
       {sized(800, 601), "is 800 x 601 pixels"},
       {sized(65000, 65000), "is 65000 x 65000 pixels"},
       {scans, "more than 500 scans"},
+      {std::vector<u8>(small.begin(), small.begin() + static_cast<long>(small.size() * 2 / 3)), "it was cut short"},
   };
   for (const Case& c : cases) {
     for (JpegColours colours : {JpegColours::Full, JpegColours::Palette236}) {

@@ -38,15 +38,17 @@ class Saves : public GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    // Per process too: other checkouts may run the same test at the same time.
     dir_ = fs::temp_directory_path() /
            ("marevia-saves-" + std::to_string(getpid()) + "-" +
-                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     textureRowLoaded = 0;
     LoadTextureRowHook = [](u8 row) { textureRowLoaded = row; };
   }
   void TearDown() override {
+    fs::remove_all(dir_);
     LoadTextureRowHook = nullptr;
     GameStateTest::TearDown();
   }

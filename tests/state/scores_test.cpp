@@ -110,6 +110,23 @@ TEST_F(ScoreFolder, MissingFileIsEmptyAndBadFilesNameThemselves) {
   badSide[16] = 9;  // of no side
   WriteFileBytes(path, badSide);
   EXPECT_THROW(LoadScoreTable(1), DataFileError);
+  // Medals stand in one column of a row, room for a campaign's 15 missions.
+  std::vector<u8> medals(780, 0);
+  medals[44] = 3;
+  medals[16] = 1;
+  medals[48] = 6;
+  medals[49] = 6;
+  medals[50] = 3;
+  WriteFileBytes(path, medals);
+  EXPECT_NO_THROW(LoadScoreTable(1));
+  medals[50] = 4;
+  WriteFileBytes(path, medals);
+  try {
+    LoadScoreTable(1);
+    ADD_FAILURE() << "16 medals in a row";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("row 1 has 16 medals; a row holds at most 15"), std::string::npos) << e.what();
+  }
   std::vector<u8> longName(780, 0);
   longName[0] = 16;
   WriteFileBytes(path, longName);

@@ -51,6 +51,12 @@ void ShadowText(QPainter& p, const QRectF& box, int flags, const QString& text, 
 void PixelText(QImage& image, int x, int y, const std::string& text, QColor ink, int scale = 1);
 int PixelTextWidth(const std::string& text, int scale = 1);
 
+// ---- calm grounds under the texts of the forms (plates.cpp); the rectangle is the area the
+// texts may use, the edges are drawn outside it
+void DarkPlate(QImage& img, const QRect& r);   // under yellow, white and red texts
+void LightPlate(QImage& img, const QRect& r);  // under navy and black texts
+QImage SteelBoard(int w, int h, int seed);     // a near-black board for screens full of texts
+
 // ---- a sheet of equal pictures with one-pixel gaps
 struct Sheet {
   QImage image;

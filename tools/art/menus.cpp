@@ -64,44 +64,12 @@ QImage Panel(int w, int h, QColor base, QColor line, int seed) {
   return img;
 }
 
-// Steel plate with rivets: the ground of the menus and lists.
-QImage Plate(int w, int h, int seed, QColor tone = QColor(84, 92, 104)) {
-  Rng rng(seed);
-  QImage img = NewOpaque(w, h, tone);
-  QPainter p(&img);
-  Antialias(p);
-  for (int y = 0; y < h; y += 120)
-    for (int x = 0; x < w; x += 200) {
-      const QRect r(x + 2, y + 2, 196, 116);
-      QLinearGradient g(r.topLeft(), r.bottomRight());
-      g.setColorAt(0, tone.lighter(118));
-      g.setColorAt(1, tone.darker(118));
-      p.fillRect(r, g);
-      p.setPen(Qt::NoPen);
-      p.setBrush(tone.darker(150));
-      for (int k = 0; k < 6; ++k) {
-        p.drawEllipse(QPointF(r.left() + 8 + k * 36, r.top() + 6), 2, 2);
-        p.drawEllipse(QPointF(r.left() + 8 + k * 36, r.bottom() - 6), 2, 2);
-      }
-    }
-  p.end();
-  Grain(img, rng, 5);
-  return img;
-}
-
 void Vignette(QImage& img) {
   QPainter p(&img);
   QRadialGradient g(QPointF(img.width() / 2.0, img.height() / 2.0), img.width() * 0.75);
   g.setColorAt(0.6, QColor(0, 0, 0, 0));
   g.setColorAt(1.0, QColor(0, 0, 0, 150));
   p.fillRect(img.rect(), g);
-}
-
-void FlagCorner(QImage& img, int side, QRectF where) {
-  QPainter p(&img);
-  p.setPen(QPen(QColor(20, 20, 20), 2));
-  p.drawLine(where.topLeft(), where.topLeft() + QPointF(0, where.height() * 2.2));
-  DrawFlag(p, where, side);
 }
 
 QImage Scene800(uint32_t seed, Time t, Waters w, int land, bool carriers, bool battle, int playerShips,
@@ -135,15 +103,35 @@ Waters NationWaters(int side) {
   }
 }
 
+// The side pictures of the briefing, the hall of fame, the fleet page and an aborted mission:
+// the fleet under way below, and above it the dark board that the briefing writes on. No
+// flag of its own: the forms draw the side's flag.
+QImage SidePicture(int side) {
+  Rng rng(400 + side);
+  SceneSetup scene;
+  scene.seed = 400 + side;
+  scene.time = side == 4 ? Time::Dawn : Time::Dusk;
+  scene.waters = NationWaters(side);
+  scene.land = side == 4 ? 2 : 1;
+  scene.horizon = 0.66;
+  scene.ships = Fleet(rng, 7, false, false, 0.08, 0.92, side != 2, false);
+  for (auto& s : scene.ships) s.depth = 0.25 + s.depth;
+  QImage img = PaintScene(800, 600, scene);
+  Vignette(img);
+  // The sky darkens upwards into the board the briefing writes on: even black down to the
+  // last text line, then a fade into the evening over the fleet.
+  QPainter p(&img);
+  QLinearGradient night(0, 0, 0, 340);
+  night.setColorAt(0, QColor(5, 7, 12));
+  night.setColorAt(256.0 / 340, QColor(5, 7, 12));
+  night.setColorAt(1, QColor(5, 7, 12, 0));
+  p.fillRect(0, 0, 800, 340, night);
+  return img;
+}
+
 void FleetPages(const fs::path& game) {
   const char* names[4] = {"GOTOVUSA.BMP", "GOTOVSCHAR.BMP", "GOTOVENG.BMP", "GOTOVJAPAN.BMP"};
-  for (int side = 1; side <= 4; ++side) {
-    QImage img = Scene800(400 + side, side == 4 ? Time::Dawn : Time::Day, NationWaters(side), side == 4 ? 2 : 1,
-                          side != 2, false, 7, 0, side != 2);
-    FlagCorner(img, side, QRectF(14, 30, 52, 33));
-    Vignette(img);
-    WriteBmp(img, game / kMeni / names[side - 1]);
-  }
+  for (int side = 1; side <= 4; ++side) WriteBmp(SidePicture(side), game / kMeni / names[side - 1]);
   // The losses page: the wreckage of the day in a grey sea.
   SceneSetup scene;
   scene.seed = 420;
@@ -157,47 +145,54 @@ void FleetPages(const fs::path& game) {
   WriteBmp(lex, game / kMeni / "LEX.BMP");
 }
 
-// A chart table seen from above: the headquarters.
+// The plaques of the end of a mission (form at (3, 3)): the outcome in red on black, the rank
+// and scores in yellow on black or in navy on paper, the headings of the losses at the foot.
+void EndPlaques(QImage& img, bool navyScores) {
+  if (navyScores) {
+    DarkPlate(img, QRect(200, 46, 596, 43));
+    LightPlate(img, QRect(200, 93, 596, 85));
+  } else {
+    DarkPlate(img, QRect(200, 46, 596, 132));
+  }
+  DarkPlate(img, QRect(-8, 568, 816, 40));
+}
+
+// The headquarters: a log sheet across the top for the title, the objective line and the
+// column titles (a black tab under the red one); below it the unit list, the names written
+// on dark columns of the plotting table and the squares of fire, armour and speed on pale
+// columns of the sheet; the desk to the right carries the buttons.
 QImage Headquarters() {
   Rng rng(31);
-  QImage img = NewOpaque(800, 600, QColor(70, 44, 26));
+  QImage img = NewOpaque(800, 600, QColor(34, 22, 14));
   QPainter p(&img);
   Antialias(p);
   for (int y = 0; y < 600; y += 3) {
-    p.setPen(QColor(78 + rng.Int(-8, 8), 48 + rng.Int(-5, 5), 28));
-    p.drawLine(0, y, 800, y + rng.Int(-2, 2));
+    p.setPen(QColor(40 + rng.Int(-6, 6), 26 + rng.Int(-4, 4), 16));
+    p.drawLine(572, y, 800, y + rng.Int(-2, 2));
   }
-  const QRectF chart(120, 60, 560, 440);
-  p.setPen(QPen(QColor(90, 80, 60), 2));
-  p.setBrush(QColor(214, 206, 176));
-  p.drawRect(chart);
-  p.setPen(QPen(QColor(160, 180, 190), 1));
-  for (double x = chart.left() + 20; x < chart.right(); x += 40) p.drawLine(QPointF(x, chart.top()), QPointF(x, chart.bottom()));
-  for (double y = chart.top() + 20; y < chart.bottom(); y += 40) p.drawLine(QPointF(chart.left(), y), QPointF(chart.right(), y));
-  p.setPen(QPen(QColor(120, 110, 80), 1.5));
-  p.setBrush(QColor(196, 180, 130));
-  for (int i = 0; i < 5; ++i) {
+  DrawEmblem(p, QRectF(640, 492, 130, 90));
+  // The plotting table: a dark chart with its grid and the faint outlines of islands.
+  const QRect table(0, 72, 570, 528);
+  p.fillRect(table, QColor(12, 22, 34));
+  p.setPen(QPen(QColor(22, 38, 54), 1));
+  for (int x = table.left() + 19; x < table.right(); x += 38) p.drawLine(x, table.top(), x, table.bottom());
+  for (int y = table.top() + 19; y < table.bottom(); y += 38) p.drawLine(table.left(), y, table.right(), y);
+  p.setPen(QPen(QColor(34, 52, 62), 1.2));
+  p.setBrush(QColor(18, 30, 40));
+  for (int i = 0; i < 6; ++i) {
     QPainterPath island;
-    const QPointF c(rng.Range(180, 620), rng.Range(110, 450));
+    const QPointF c(rng.Range(40, 530), rng.Range(110, 560));
     for (int k = 0; k <= 10; ++k) {
-      const double a = k * M_PI / 5, r = rng.Range(14, 40);
+      const double a = k * M_PI / 5, r = rng.Range(14, 44);
       const QPointF pt = c + QPointF(r * std::cos(a), r * 0.7 * std::sin(a));
       if (k == 0) island.moveTo(pt); else island.lineTo(pt);
     }
     p.drawPath(island);
   }
-  // Markers of the forces on the chart, and the dividers.
-  for (int i = 0; i < 12; ++i) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(i % 2 ? QColor(30, 50, 150) : QColor(170, 30, 30));
-    p.drawRect(QRectF(rng.Range(150, 640), rng.Range(90, 470), 14, 6));
-  }
-  p.setPen(QPen(QColor(60, 60, 60), 3));
-  p.drawLine(QPointF(560, 420), QPointF(610, 300));
-  p.drawLine(QPointF(560, 420), QPointF(650, 340));
-  DrawEmblem(p, QRectF(20, 500, 130, 90));
   p.end();
-  Vignette(img);
+  LightPlate(img, QRect(-8, -8, 620, 80));
+  for (int x : {178, 478}) LightPlate(img, QRect(x, 76, 124, 524));
+  for (int x : {175, 475}) DarkPlate(img, QRect(x, 53, 30, 19));
   return img;
 }
 
@@ -273,6 +268,17 @@ QImage Portrait(int level) {
   return img;
 }
 
+// The mission picture's form writes the title across the top and "CLICK TO CONTINUE" at the
+// foot: both stand on black bands, as in a cinema.
+void Letterbox(QImage& img) {
+  QPainter p(&img);
+  p.fillRect(0, 0, img.width(), 24, QColor(2, 2, 4));
+  p.fillRect(0, 579, img.width(), img.height() - 579, QColor(2, 2, 4));
+  p.setPen(QPen(QColor(60, 60, 66), 1));
+  p.drawLine(0, 24, img.width(), 24);
+  p.drawLine(0, 578, img.width(), 578);
+}
+
 std::map<int, std::string> ReadWaters(const fs::path& file) {
   std::map<int, std::string> out;
   std::ifstream in(file);
@@ -324,6 +330,7 @@ QImage MissionPicture(const std::string& name, const std::map<int, std::string>&
   const bool battle = rng.Unit() < 0.6;
   QImage img = Scene800(seed, t, w, rng.Int(0, 3), carriers, battle, rng.Int(2, 6), rng.Int(1, 5), carriers || rng.Unit() < 0.3);
   Vignette(img);
+  Letterbox(img);
   return img.copy(0, 0, 800, 595);
 }
 
@@ -343,8 +350,8 @@ void MakeMenuPictures(const Shared& s) {
     Vignette(img);
     WriteBmp(img, meni / "uvod.bmp");
   }
-  WriteBmp(Plate(800, 600, 11), meni / "TIRP.BMP");
-  WriteBmp(Plate(798, 232, 12, QColor(70, 78, 92)), meni / "KRATKITIRP.BMP");
+  WriteBmp(SteelBoard(800, 600, 11), meni / "TIRP.BMP");
+  WriteBmp(SteelBoard(798, 232, 12), meni / "KRATKITIRP.BMP");
   WriteBmp(Panel(205, 290, QColor(18, 30, 80), QColor(28, 44, 104), 13), meni / "maska.BMP");
   WriteBmp(Panel(205, 290, QColor(80, 22, 22), QColor(104, 32, 32), 14), meni / "maska2.BMP");
   {
@@ -363,13 +370,19 @@ void MakeMenuPictures(const Shared& s) {
   WriteBmp(Headquarters(), meni / "HQ.BMP");
   FleetPages(s.game);
   // Carrier, battlecruiser and carrier task force of the tutorial pages and the campaign.
-  WriteBmp(Scene800(501, Time::Day, Waters::Tropical, 1, true, false, 5, 0, true), meni / "GOTOVnos.BMP");
+  {
+    // The campaign selection writes its kind, the side and its buttons over the carriers.
+    QImage nos = Scene800(501, Time::Day, Waters::Tropical, 1, true, false, 5, 0, true);
+    DarkPlate(nos, QRect(18, 20, 296, 256));
+    DarkPlate(nos, QRect(322, 554, 486, 54));
+    WriteBmp(nos, meni / "GOTOVnos.BMP");
+  }
   WriteBmp(Scene800(502, Time::Storm, Waters::Northern, 0, false, false, 3, 0, false), meni / "GOTOVHOOD.BMP");
   WriteBmp(Scene800(503, Time::Dawn, Waters::Tropical, 2, true, false, 4, 0, true), meni / "GOTOVSARA.BMP");
   const char* wins[4] = {"POBusa.BMP", "POBnem.BMP", "POBeng.BMP", "POBjap.BMP"};
   for (int side = 1; side <= 4; ++side) {
     QImage img = Scene800(600 + side, Time::Dawn, NationWaters(side), 1, side != 2, true, 5, 2, side != 2);
-    FlagCorner(img, side, QRectF(360, 40, 80, 50));
+    EndPlaques(img, side == 2 || side == 3);
     WriteBmp(img, meni / wins[side - 1]);
   }
   {
@@ -379,7 +392,9 @@ void MakeMenuPictures(const Shared& s) {
     Rng rng(666);
     scene.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
     for (auto& sh : scene.ships) sh.burning = true;
-    WriteBmp(PaintScene(800, 600, scene), meni / "PORAZ.BMP");
+    QImage img = PaintScene(800, 600, scene);
+    EndPlaques(img, true);
+    WriteBmp(img, meni / "PORAZ.BMP");
   }
   WriteJpeg(MessagePicture(0, 71), meni / "AVIO.JPG");
   WriteJpeg(MessagePicture(1, 72), meni / "LUKAPC.JPG");

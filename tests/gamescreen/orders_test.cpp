@@ -1,0 +1,257 @@
+// The map orders given with the mouse on the real game screen.
+#include "fixture.h"
+
+#include "rules/reach.h"
+
+namespace {
+
+constexpr u8 Destroyer = 43;   // speed 3, range 1, fire 2, armour 5, a sonar type
+constexpr u8 Cruiser = 53;     // two cells
+constexpr u8 LightDestroyer = 40;  // speed 4
+constexpr u8 Fighter = 80;
+constexpr u8 HeavyAuxiliary = 96;
+
+constexpr u16 P1 = PlayerUnitBase + 1, P2 = PlayerUnitBase + 2, P3 = PlayerUnitBase + 3;
+constexpr u16 E1 = EnemyUnitBase + 1;
+
+TEST_F(Board, LeftClickSelectsRightClickMovesInsideTheRangeOnly) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 10, 5);
+  Open();
+  EXPECT_EQ(GMARKobj, P1);
+  ClickCell(Qt::LeftButton, 10, 5);
+  EXPECT_EQ(GMARKobj, P2);
+  EXPECT_EQ(OBJ[P2].Marked, 1);
+  EXPECT_EQ(OBJ[P1].Marked, 0);
+  // Four cells away: outside a speed of 3.
+  ClickCell(Qt::RightButton, 14, 5);
+  EXPECT_EQ(OBJ[P2].X, 10);
+  EXPECT_EQ(OBJ[P2].Acted, 0);
+  ClickCell(Qt::RightButton, 12, 6);
+  EXPECT_EQ(OBJ[P2].X, 12);
+  EXPECT_EQ(OBJ[P2].Y, 6);
+  EXPECT_EQ(OBJ[P2].Acted, 1);
+  EXPECT_EQ(GMARKobj, P1) << "the next unit is selected";
+  // A unit that has acted can be selected but not moved.
+  ClickCell(Qt::LeftButton, 12, 6);
+  EXPECT_EQ(GMARKobj, P2);
+  ClickCell(Qt::RightButton, 13, 6);
+  EXPECT_EQ(OBJ[P2].X, 12);
+  Shot("orders_moved");
+}
+
+TEST_F(Board, PixelFortyTwoIsTheFirstColumnFortyThreeTheSecond) {
+  Place(P1, Destroyer, 1, 1);
+  Place(P2, Destroyer, 2, 1);
+  Place(P3, Destroyer, 20, 20);
+  Open();
+  EXPECT_EQ(Form1->CellFromPixel(42, 42), QPoint(1, 1));
+  EXPECT_EQ(Form1->CellFromPixel(43, 84), QPoint(2, 2));
+  EXPECT_EQ(Form1->CellFromPixel(1, 85), QPoint(1, 3));
+  Click(Qt::LeftButton, QPoint(43, 20));
+  EXPECT_EQ(GMARKobj, P2);
+  Click(Qt::LeftButton, QPoint(42, 20));
+  EXPECT_EQ(GMARKobj, P1);
+  // Pixel 0 lies off the map: nothing is selected and no band begins.
+  Form1->EKRMouseDown(Qt::LeftButton, 0, 0);
+  EXPECT_EQ(GMARKobj, P1);
+  EXPECT_EQ(RubberBandActive, 0);
+  // A map word of a unit that is gone does nothing either.
+  GM(3, 1) = PlayerUnitBase + 50;
+  ClickCell(Qt::LeftButton, 3, 1);
+  EXPECT_EQ(GMARKobj, P1);
+  EXPECT_EQ(RubberBandActive, 0);
+  GM(3, 1) = 0;
+}
+
+TEST_F(Board, ABandCatchesTheFirstFortyNineUnactedShipsRowByRow) {
+  // 60 destroyers in rows 2..6, columns 2..13; an aircraft and an acted ship in the band too.
+  u16 id = P1;
+  for (u8 y = 2; y <= 6; ++y)
+    for (u8 x = 2; x <= 13; ++x) Place(id++, Destroyer, x, y);
+  const u16 plane = Place(id++, Fighter, 2, 8);
+  const u16 acted = Place(id++, Destroyer, 3, 8);
+  Open();
+  OBJ[acted].Acted = 1;
+  Drag(CellMiddle(1, 1), CellMiddle(14, 9));
+  EXPECT_EQ(RubberBandActive, 0);
+  ASSERT_EQ(GroupSelection[0], 49);
+  EXPECT_EQ(GroupMode, 1);
+  for (long k = 1; k <= 49; ++k) {
+    const UnitRecord& u = OBJ[GroupSelection[k]];
+    EXPECT_EQ(u.X, 2 + (k - 1) % 12) << k;
+    EXPECT_EQ(u.Y, 2 + (k - 1) / 12) << k;
+    EXPECT_EQ(u.Marked, 1);
+  }
+  EXPECT_EQ(OBJ[plane].Marked, 0);
+  EXPECT_EQ(OBJ[acted].Marked, 0);
+  // The band's pen is put back: the map box draws in copy mode again.
+  EXPECT_EQ(Form1->EKR->canvas().Pen.Mode, PenMode::Copy);
+  Shot("orders_band");
+}
+
+TEST_F(Board, ABandCountsBowsInsideItAndStopsAtTheViewsEdge) {
+  Place(P1, Cruiser, 7, 10, 0);   // bow outside the band, stern (6, 10) inside
+  Place(P2, Cruiser, 5, 12, 0);   // bow and stern inside
+  Place(P3, Destroyer, 15, 3);    // one column right of the view
+  Open();
+  ASSERT_EQ(ViewOriginX, 0);
+  Drag(CellMiddle(3, 9), CellMiddle(6, 13));
+  ASSERT_EQ(GroupSelection[0], 1);
+  EXPECT_EQ(GroupSelection[1], P2);
+  // Dragged far past the right and bottom edges of the box.
+  Form1->EKRMouseDown(Qt::LeftButton, CellMiddle(13, 2).x(), CellMiddle(13, 2).y());
+  Form1->EKRMouseMove(900, 900);
+  Form1->EKRMouseUp(900, 900);
+  EXPECT_EQ(GroupSelection[0], 0) << "the ship beyond the view is not caught";
+  EXPECT_EQ(GroupMode, 0);
+}
+
+TEST_F(Board, AGroupKeepsItsShapeAroundTheTarget) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 6, 5);
+  Place(P3, Destroyer, 5, 6);
+  const u16 last = Place(PlayerUnitBase + 4, Destroyer, 30, 30);
+  Open();
+  Drag(CellMiddle(4, 4), CellMiddle(7, 7));
+  ASSERT_EQ(GroupSelection[0], 3);
+  ClickCell(Qt::RightButton, 7, 7);
+  EXPECT_EQ(QPoint(OBJ[P1].X, OBJ[P1].Y), QPoint(7, 7));
+  EXPECT_EQ(QPoint(OBJ[P2].X, OBJ[P2].Y), QPoint(8, 7));
+  EXPECT_EQ(QPoint(OBJ[P3].X, OBJ[P3].Y), QPoint(7, 8));
+  for (u16 u : {P1, P2, P3}) {
+    EXPECT_EQ(OBJ[u].Acted, 1);
+    EXPECT_EQ(OBJ[u].Marked, 0);
+  }
+  EXPECT_EQ(GroupMode, 0);
+  EXPECT_EQ(GroupSelection[0], 0);
+  EXPECT_EQ(GMARKobj, last) << "the next unit is selected once, at the end";
+  // A band drawn after the red routes is black again: black not-XOR inverts the picture.
+  const QPoint corner(30, 30);
+  const QRgb before = Form1->EKR->Image().pixel(corner);
+  Form1->EKRMouseDown(Qt::LeftButton, corner.x(), corner.y());
+  Form1->EKRMouseMove(corner.x() + 60, corner.y() + 60);
+  EXPECT_EQ(Form1->EKR->Image().pixel(corner), qRgb(255 - qRed(before), 255 - qGreen(before), 255 - qBlue(before)));
+  Form1->EKRMouseUp(corner.x() + 60, corner.y() + 60);
+  EXPECT_EQ(Form1->EKR->Image().pixel(corner), before);
+}
+
+TEST_F(Board, AGroupAtTheMapEdgeDropsTheOffsetsThatLeaveTheMap) {
+  Place(P1, LightDestroyer, 33, 5);
+  Place(P2, LightDestroyer, 37, 5);
+  Open();
+  ViewOriginX = 26;
+  Form1->RedrawView();
+  Drag(CellMiddle(32, 4), CellMiddle(38, 6));
+  ASSERT_EQ(GroupSelection[0], 2);
+  // Two columns from the edge: P2's +2 would leave the map and is dropped, P1 keeps its -2.
+  ClickCell(Qt::RightButton, 39, 6);
+  EXPECT_EQ(QPoint(OBJ[P2].X, OBJ[P2].Y), QPoint(39, 6));
+  EXPECT_EQ(QPoint(OBJ[P1].X, OBJ[P1].Y), QPoint(37, 6));
+}
+
+// Fires at the enemy's cell each time the rules wait for a target, `left` shots at most;
+// a left click first, which must change nothing.
+struct Gunner {
+  QTimer timer;
+  int shots = 0;
+  Gunner(i32 x, i32 y, int left) {
+    QObject::connect(&timer, &QTimer::timeout, [this, x, y, left] {
+      if (GameMode != 2 || shots >= left) return;
+      ++shots;
+      GameScreen::ClickCell(Qt::LeftButton, x, y);
+      EXPECT_EQ(GameMode, 2);
+      GameScreen::ClickCell(Qt::RightButton, x, y);
+    });
+    timer.start(3);
+  }
+};
+
+TEST_F(Board, FireDuringTheWaitOneShotPerRightClick) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 20, 20);
+  Place(E1, Destroyer, 8, 5, 0, 0);  // hidden until the sweep finds it
+  Open();
+  Gunner gunner(8, 5, 2);
+  ClickCell(Qt::RightButton, 7, 5);
+  EXPECT_EQ(gunner.shots, 2);
+  EXPECT_EQ(OBJ[E1].oklop, UnitTypes[Destroyer].Armor - 2);
+  EXPECT_EQ(OBJ[P1].PALJBA, 0);
+  EXPECT_EQ(GameMode, 1);
+  EXPECT_TRUE(Form1->btHQ->isEnabled());
+  EXPECT_EQ(GMARKobj, P2);
+  // With GameMode 1 a right click on the enemy does nothing.
+  Form1->EKRMouseDown(Qt::RightButton, CellMiddle(8, 5).x(), CellMiddle(8, 5).y());
+  EXPECT_EQ(OBJ[E1].oklop, UnitTypes[Destroyer].Armor - 2);
+  Shot("orders_fire");
+}
+
+TEST_F(Board, TheWaitEndsWhenTheTargetSinks) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 20, 20);
+  Place(E1, Destroyer, 8, 5, 0, 0);
+  OBJ[E1].oklop = 1;
+  Open();
+  Gunner gunner(8, 5, 5);
+  ClickCell(Qt::RightButton, 7, 5);
+  EXPECT_EQ(gunner.shots, 1);
+  EXPECT_EQ(OBJ[E1].Active, 0);
+  EXPECT_EQ(OBJ[P1].PALJBA, 1);
+  EXPECT_EQ(GameMode, 1);
+}
+
+TEST_F(Board, TheWaitEndsWithoutATargetToFireAtOrWhenTheScreenCloses) {
+  Place(P1, Destroyer, 5, 5);
+  Place(E1, Destroyer, 20, 20);
+  Open();
+  // A contact the selected unit cannot reach with its fire.
+  AODSTREL[0] = 1;
+  AODSTREL[1] = E1;
+  GameMode = 2;
+  Form1->WaitForFireTarget();
+  EXPECT_EQ(GameMode, 1);
+  EXPECT_TRUE(Form1->btHQ->isEnabled());
+  // A contact in reach, but the game screen closes while it waits.
+  PutUnitOnCell(E1, 6, 5, 0);
+  OBJ[E1].VID = 1;
+  GameMode = 2;
+  QTimer::singleShot(20, [] { Form1->Close(); });
+  Form1->WaitForFireTarget();
+  EXPECT_EQ(GameMode, 1);
+  EXPECT_EQ(OBJ[E1].oklop, UnitTypes[Destroyer].Armor);
+}
+
+TEST_F(Board, StandOnAnUnactedUnitAndOnAnActedOne) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 9, 5);
+  Open();
+  QTest::mouseClick(Form1->btSTAND, Qt::LeftButton);
+  EXPECT_EQ(OBJ[P1].Acted, 1);
+  EXPECT_EQ(QPoint(OBJ[P1].X, OBJ[P1].Y), QPoint(5, 5));
+  EXPECT_EQ(GMARKobj, P2);
+  ClickCell(Qt::LeftButton, 5, 5);
+  ASSERT_EQ(GMARKobj, P1);
+  QTest::mouseClick(Form1->btSTAND, Qt::LeftButton);
+  EXPECT_EQ(GMARKobj, P1) << "an acted unit only clicks";
+  EXPECT_EQ(OBJ[P2].Acted, 0);
+}
+
+TEST_F(Board, RepairUpToTheArmourOfTheType) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, HeavyAuxiliary, 6, 5);  // repairs 3
+  Place(P3, Destroyer, 20, 20);
+  OBJ[P1].oklop = UnitTypes[Destroyer].Armor - 1;
+  Open();
+  ASSERT_EQ(GMARKobj, P1);
+  ASSERT_TRUE(Form1->BtREPAIR->isEnabled());
+  QTest::mouseClick(Form1->BtREPAIR, Qt::LeftButton);
+  EXPECT_EQ(OBJ[P1].oklop, UnitTypes[Destroyer].Armor);
+  EXPECT_EQ(OBJ[P1].Acted, 1);
+  EXPECT_FALSE(Form1->BtREPAIR->isEnabled());
+  ASSERT_GE(Form1->LBinfo->count(), 2);
+  EXPECT_EQ(Form1->LBinfo->item(0)->text().toStdString(), "DE TESTER");
+  EXPECT_EQ(Form1->LBinfo->item(1)->text().toStdString(), "           repaired for 1 armor");
+  EXPECT_NE(GMARKobj, P1);
+}
+
+}  // namespace
