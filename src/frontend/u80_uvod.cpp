@@ -227,7 +227,12 @@ void TF08_UVOD::FormPaint() {
 void TF08_UVOD::PaintBriefing() {
   if (PlayerSide >= 1 && PlayerSide <= 4) {
     canvas().Draw(2, 4, LoadPicture(SidePicture(PlayerSide)));
-    if (FlagImages.Count() == 4) IMzastava->setPixmap(QPixmap::fromImage(FlagImages.Image(PlayerSide - 1)));
+    // Only a new side changes the flag: a new picture repaints the label, and the form
+    // under it with it, which would paint again without end.
+    if (FlagImages.Count() == 4 && flagSide_ != PlayerSide) {
+      IMzastava->setPixmap(QPixmap::fromImage(FlagImages.Image(PlayerSide - 1)));
+      flagSide_ = PlayerSide;
+    }
   }
   DrawEmblem(canvas(), 16, 80, 78, 125);
   if (GameType == 3) DrawCampaignMedals();

@@ -61,6 +61,7 @@ class TF08_UVOD : public Form {
   void BuildHelpPanel();
   void PrepareBriefing();
   void PaintBriefing();
+  int flagSide_ = 0;  // the side whose flag IMzastava shows
 };
 
 extern TF08_UVOD* F08_UVOD;

@@ -250,6 +250,29 @@ TEST_F(Screens, BriefingDuringAGameAndAfterALoad) {
   }
 }
 
+TEST_F(Screens, ABriefingAtRestPaintsNoMore) {
+  GameType = 2;
+  MissionInitialised = 1;
+  PlayerSide = 3;
+  int paints = 0;
+  const std::function<void()> paint = F08_UVOD->OnPaint;
+  F08_UVOD->OnPaint = [&] {
+    ++paints;
+    paint();
+  };
+  F08_UVOD->Show();
+  RunUntil([] { return false; }, 200);
+  const int settled = paints;
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(paints, settled) << "nothing changed, nothing to paint";
+  EXPECT_FALSE(F08_UVOD->IMzastava->pixmap().isNull()) << "the flag";
+  PlayerSide = 4;  // another side: its flag
+  F08_UVOD->RepaintNow();
+  EXPECT_EQ(F08_UVOD->IMzastava->pixmap().toImage(), FlagImages.Image(3));
+  F08_UVOD->Close();
+  F08_UVOD->OnPaint = paint;
+}
+
 TEST_F(Screens, BriefingOkAtTurnZeroShowsThePictureThenTheGameScreen) {
   GameType = 2;
   MissionInitialised = 1;  // set up already

@@ -573,6 +573,7 @@ TEST(Menus, TheRoadTwiceInOneRunShowsEachGamesOwnBriefing) {
   const auto playOn = [](Script& s) {
     s.When(F08_UVOD, [] { Click(F08_UVOD->SBTok); });
     s.When(F_JPG, [] { F_JPG->Close(); });
+    s.When(F70_PORUKA, [] { F70_PORUKA->Close(); });  // the first turn's banner
     s.When(Form1, [] { Form1->Close(); });
   };
   struct Briefed {
