@@ -19,3 +19,7 @@ void WriteFileBytes(const std::string& path, const std::vector<u8>& bytes);
 // either the old file or the new one: the bytes go to the side file `path` + `sideSuffix`,
 // reach the disk, and only then take the file's place.
 void ReplaceFileDurably(const std::string& path, const std::vector<u8>& bytes, const std::string& sideSuffix);
+
+// The first line of the text file at `path` without its line end and trailing blanks (a
+// setting of the game folder); "" when the file is missing or empty.
+std::string ReadFirstLine(const std::string& path);

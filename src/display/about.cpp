@@ -1,7 +1,6 @@
 #include "display/about.h"
 
-#include <fstream>
-
+#include "core/files.h"
 #include "core/paths.h"
 #include "platform/shell.h"
 #include "state/gamestate.h"
@@ -13,10 +12,7 @@ std::string AboutTitle() {
 }
 
 std::string GameWebAddress() {
-  std::ifstream in(GamePath("/BAZE/WEB.TXT"));
-  std::string line;
-  if (!in || !std::getline(in, line)) return "";
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  const std::string line = ReadFirstLine(GamePath("/BAZE/WEB.TXT"));
   return IsWebAddress(line) ? line : "";
 }
 

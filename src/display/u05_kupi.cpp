@@ -10,6 +10,7 @@
 #include "display/game_forms.h"
 #include "display/gamehooks.h"
 #include "display/graphics.h"
+#include "display/infopanel.h"
 #include "display/typeicons.h"
 #include "platform/controls.h"
 #include "platform/picture.h"
@@ -319,25 +320,7 @@ void TF6_KUPI::DrawInfoStat(u16 type, int kind) {
 void TF6_KUPI::DrawFirePattern(u16 type) {
   if (InfoBitmap.isNull() || !UnitTypes.InRange(type)) return;
   Canvas c = InfoCanvas();
-  auto cell = [&](int dx, int dy, const QColor& colour) {
-    c.Brush = CanvasBrush{colour};
-    c.FillRect(170 + 8 * dx, 96 + 8 * dy, 170 + 8 * dx + 7, 96 + 8 * dy + 7);
-  };
-  for (int dy = -3; dy <= 3; ++dy)
-    for (int dx = -3; dx <= 3; ++dx) cell(dx, dy, GameColour::Blue);
-  const UnitType& t = UnitTypes[type];
-  const bool firesAtAll = !IsTransporterType(type) && !IsAuxiliaryType(type);
-  if (firesAtAll && t.Range <= 5) {
-    for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx) {
-        if (FirePatterns(t.Range, dx, dy) != 1) continue;
-        if (SonarTypes[type])
-          cell(dx, dy, Aqua);
-        else
-          c.Draw(170 + 8 * dx, 96 + 8 * dy, PatternCellBitmap);
-      }
-  }
-  cell(0, 0, GameColour::Navy);
+  DrawFirePatternCells(c, static_cast<u8>(type), UnitTypes[type].Range);
 }
 
 void TF6_KUPI::ShowPoints() { SetCaption(LbLOVA, std::to_string(PlayerProductionPoints)); }

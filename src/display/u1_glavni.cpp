@@ -47,6 +47,7 @@ namespace {
 const QColor Grey{128, 128, 128};
 constexpr int kMapBoxSize = 588;
 constexpr int kPanelStripHeight = 39;
+constexpr int kStripWidth = 595;  // the ground of the ship status strip
 constexpr int kGroupRouteWait = 800;
 constexpr int kFrameCount = 4;
 constexpr int kFramePause = 60;
@@ -147,6 +148,8 @@ TForm1::TForm1() : Form("Form1") {
   Pdole = MakeStrip(this, 4, 596, 792, 4, Qt::SizeVerCursor, South);
   Pdesni = MakeStrip(this, 796, 0, 4, 600, Qt::SizeHorCursor, East);
 
+  StatusStrip = new PaintBox(this, 0, StatusStripTop, kStripWidth, StatusStripBottom - StatusStripTop);
+  StatusStrip->SetColor(Grey);
   SMPBox = new PaintBox(this, 592, 3, 200, 200);
   SMPBox->SetColor(GameColour::Navy);
   SMPBox->setCursor(Qt::CrossCursor);
@@ -210,7 +213,7 @@ TForm1::TForm1() : Form("Form1") {
   connect(BTinfo, &QPushButton::clicked, this, [this] { BTinfoClick(); });
 
   auto* stop = new StopScrollFilter(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{this, SMPBox, ISPIS, PBAVION, Panel1, LBinfo->viewport(), btHQ,
+  for (QWidget* w : std::initializer_list<QWidget*>{this, StatusStrip, SMPBox, ISPIS, PBAVION, Panel1, LBinfo->viewport(), btHQ,
                                                      sbtSTR, BTinfo, btSTAND, BtREPAIR}) {
     w->setMouseTracking(true);
     w->installEventFilter(stop);
@@ -315,7 +318,7 @@ void TForm1::FormPaint() {
   // The set-up paints it.
   if (!activated_ || CellBitmap.isNull()) return;
   ::RedrawMiniMap();
-  ::DrawShipStatusStrip();
+  DrawShipStatusStrip();
   if (AirDeploymentMode == 0) {
     ::DrawUnitInfo(GMARKobj, 1);
     RubberBandActive = 0;
@@ -818,7 +821,15 @@ void TForm1::WaitForFireTarget() {
 
 void TForm1::DrawUnitInfo(u16 unit, u8 mode) { ::DrawUnitInfo(unit, mode); }
 void TForm1::DrawCombatStatBar(u16 unit, u8 row) { ::DrawCombatStatBar(unit, row); }
-void TForm1::DrawShipStatusStrip() { ::DrawShipStatusStrip(); }
+void TForm1::DrawShipStatusStrip() {
+  // The strip is drawn in the form's coordinates on a picture of the form's size, and shown
+  // in the strip's own box: a drawing call on the form's canvas would repaint the whole
+  // window each time, and the strip is many boxes.
+  if (stripScratch_.isNull()) stripScratch_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  Canvas scratch(&stripScratch_);
+  DrawShipStatusStripOn(scratch);
+  StatusStrip->canvas().Draw(0, 0, stripScratch_.copy(StatusStrip->geometry()));
+}
 
 void TForm1::EndMission() {
   LBinfo->clear();

@@ -23,6 +23,7 @@ class TForm1 : public Form, public MapScreen {
   PaintBox* EKR;                                // the map box (1, 1), 588 x 588
   PaintBox *Plevi, *Pgore, *Pdole, *Pdesni;     // the edge strips that scroll the view
   PaintBox* SMPBox;                             // the mini-map, placed by LayoutMiniMap
+  PaintBox* StatusStrip;                        // the ship status strip (0, 592), 595 x 6
   PaintBox* ISPIS;                              // the info panel (590, 200), 205 x 290, navy
   PaintBox* PBAVION;                            // the air deployment list (590, 208), 195 x 255
   QFrame* Panel1;                               // the control panel (590, 466), 207 x 131
@@ -104,6 +105,7 @@ class TForm1 : public Form, public MapScreen {
   bool loadSetUpDone_ = false; // the set-up of the load that JustLoaded tells of has run
   bool exiting_ = false;
   bool activated_ = false;     // since it was last shown
+  QImage stripScratch_;        // the ship status strip is drawn here first
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,7 @@
 #include "display/game_forms.h"
 #include "display/graphics.h"
 #include "display/sound.h"
+#include "display/u1_glavni.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/picture.h"
@@ -249,7 +250,7 @@ void TF70_PORUKA::FormPaint() {
 void TF70_PORUKA::FormClick() {
   Close();
   // The map box under the message shows what happened while the message was up.
-  if (Form1 && Form1->isVisible()) Form1->update();
+  if (Form1 && Form1->isVisible()) Form1->EKR->repaint();
 }
 
 void TF70_PORUKA::FormKeyDown(int& key, Qt::KeyboardModifiers) {

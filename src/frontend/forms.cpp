@@ -9,9 +9,6 @@
 #include "frontend/u130_tekst.h"
 #include "frontend/u_fkara.h"
 
-TF85_KRAJ* F85_KRAJ = nullptr;
-TFSUBMIT* FSUBMIT = nullptr;
-
 namespace {
 
 struct Created {

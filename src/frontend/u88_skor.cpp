@@ -8,7 +8,7 @@
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/medals.h"
-#include "frontend/menu_forms.h"
+#include "frontend/u_submit.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/picture.h"
@@ -47,6 +47,16 @@ const char* QuestionName(u8 t) {
 }
 
 u8 ShownTable() { return ShownScoreTable >= 1 && ShownScoreTable <= 3 ? ShownScoreTable : 1; }
+
+// A damaged table file is replaced by a fresh one before it is shown, and the player told.
+void CheckTableFile(u8 t) {
+  try {
+    const std::string replaced = ReplaceDamagedScoreFile(t);
+    if (!replaced.empty()) ShowMessage(replaced);
+  } catch (const DataFileError& e) {
+    ShowMessage(e.what());  // not even a fresh one can be written: the table shows the fault
+  }
+}
 
 void DrawMedals(Canvas& c, const ScoreRecord& row, int y) {
   const int group = row.Side == 2 || row.Side == 4 ? 3 : 0;
@@ -112,11 +122,17 @@ TF88_SKOR::TF88_SKOR() : Form("F88_SKOR") {
   btCAM = MakeMenuButton(this, "CAMPAIGN", 697, 32, 93, 24, [this] { btCAMClick(); }, "CAMPAIGN SCORE TABLE", 8);
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
+  OnClose = [this] { tableChecked_ = false; };
 }
 
 void LoadHallMedalImages() { CutMedalImages(HallMedalImages); }
 
 void TF88_SKOR::FormActivate() {
+  // Once per opening: the message box's closing activates the form again.
+  if (!tableChecked_) {
+    tableChecked_ = true;
+    CheckTableFile(ShownTable());
+  }
   files.Run([] { LoadHallMedalImages(); });
   btCLEAN->show();
   RepaintNow();  // the first paint came before the medals were cut
@@ -171,6 +187,7 @@ void ClearScoreTable() {
 
 void TF88_SKOR::ShowTable(u8 t) {
   PlaySoundEffect(253);
+  CheckTableFile(t);
   SetCaption(lbIME, ScoreTableTitle(t));
   ShownScoreTable = t;
   RepaintNow();

@@ -46,6 +46,7 @@ class TF88_SKOR : public Form {
  private:
   void ShowTable(u8 t);
   u8 chanceSide_ = 1;
+  bool tableChecked_ = false;  // since the form was opened
 };
 
 extern TF88_SKOR* F88_SKOR;

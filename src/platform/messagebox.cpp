@@ -15,13 +15,13 @@ QString BoxText(const std::string& text) {
   return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
 }
 
-void ShowBox(const std::string& text) {
+void ShowBox(const std::string& text, QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {}) {
   if (hook) {
     hook(text);
     return;
   }
   if (!qApp) return;
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), BoxText(text), QMessageBox::Ok);
+  QMessageBox box(icon, caption.isEmpty() ? QApplication::applicationName() : caption, BoxText(text), QMessageBox::Ok);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
@@ -30,6 +30,10 @@ void ShowBox(const std::string& text) {
 
 void ShowMessage(const std::string& text) {
   RunModalOverActiveForm([&] { ShowBox(text); });
+}
+
+void ShowErrorMessage(const std::string& caption, const std::string& text) {
+  RunModalOverActiveForm([&] { ShowBox(text, QMessageBox::Critical, QString::fromLatin1(caption.c_str())); });
 }
 
 void ShowMessageBeforeExit(const std::string& text) { ShowBox(text); }

@@ -7,6 +7,9 @@
 // Shows `text` (lines separated by carriage returns or new lines) and waits for OK.
 void ShowMessage(const std::string& text);
 
+// The same with a caption of its own and the error icon.
+void ShowErrorMessage(const std::string& caption, const std::string& text);
+
 // The same box for a program that ends after it: no form is activated again.
 void ShowMessageBeforeExit(const std::string& text);
 

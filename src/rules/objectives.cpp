@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "rules/campaign.h"
 #include "rules/ports.h"
 #include "rules/score.h"
 #include "rules/screen.h"
 #include "state/gamestate.h"
 
-u8 (*CampaignMissionCodeHook)(u8 code, u8 position) = nullptr;
-void (*RecordCampaignMissionHook)() = nullptr;
+u8 (*CampaignMissionCodeHook)(u8 code, u8 position) = CampaignMissionCode;
+void (*RecordCampaignMissionHook)() = RecordCampaignMission;
 
 namespace {
 
@@ -123,6 +124,10 @@ u16 LastPlayerUnitId() { return static_cast<u16>(PlayerUnitBase + std::min<u16>(
 u16 LastComputerUnitId() { return static_cast<u16>(EnemyUnitBase + std::min<u16>(EnemyShipCount, SideSlots)); }
 
 void CheckMissionOutcome() {
+  if (MissionEnded) {
+    GameOver = 1;
+    return;
+  }
   GameOver = 0;
   if (MissionOutcome == OutcomeAborted) {
     GameOver = 1;
@@ -152,6 +157,10 @@ void CheckMissionOutcome() {
 }
 
 void CheckEndOfTurnOutcome() {
+  if (MissionEnded) {
+    GameOver = 1;
+    return;
+  }
   GameOver = 0;
   if (!AnyPlayerUnitInPlay()) {
     GameOver = 1;
@@ -195,6 +204,11 @@ void CheckEndOfTurnOutcome() {
 }
 
 void EndMission() {
+  // Whatever ends the mission ends it once: a group move or a turn that goes on after the end
+  // neither books it again nor shows the end form twice.
+  GameOver = 1;
+  if (MissionEnded) return;
+  MissionEnded = 1;
   ApplyScoreEvent(ScoreEndOfMission);
   if (GameType == 3) KeepCampaignBooks();
   TheScreen().EndMission();

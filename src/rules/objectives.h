@@ -21,17 +21,19 @@ enum ObjectiveKind : u8 {
   KindTransports = 6,   // destroy transports
 };
 
+// Once EndMission has run for a mission (MissionEnded), both checks only keep GameOver set.
 // The check of the player phase: after each move of a player unit, a repair, and a port
 // taken by the player in a conquest mission.
 void CheckMissionOutcome();
 // The check at the end of each turn, after the enemy phase.
 void CheckEndOfTurnOutcome();
 // Adds the end-of-mission bonus, keeps the campaign's books, and hands over to the screen,
-// which closes the game screen and shows the end form.
+// which closes the game screen and shows the end form. It runs once per mission; a later
+// call only keeps GameOver set.
 void EndMission();
 
-// The campaign's books are kept by the end-of-mission layer above the rules, which installs
-// these; until then a campaign's result is not recorded and its mission list is not read.
+// The campaign's books (CampaignMissionCode and RecordCampaignMission, rules/campaign.h);
+// tests put their own in place.
 // The code of the mission at 1-based `position` of campaign `code`'s list, 0 for none.
 extern u8 (*CampaignMissionCodeHook)(u8 code, u8 position);
 // Enters the finished mission's result into CampaignState.

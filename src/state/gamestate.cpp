@@ -33,6 +33,7 @@ u16 GVREME = 0;
 u8 GameMode = 0;
 u8 GroupMode = 0;
 u8 GameOver = 0;
+u8 MissionEnded = 0;
 u8 MissionOutcome = 0;
 u8 MissionInitialised = 0;
 u8 JustLoaded = 0;
@@ -106,6 +107,7 @@ void ResetGameState() {
   GVREME = 0;
   GameMode = 0;
   GroupMode = 0;
+  MissionEnded = 0;
   MissionInitialised = 0;
   JustLoaded = 0;
   MessageCode = 0;

@@ -149,6 +149,7 @@ extern u16 GVREME;                 // G
 extern u8 GameMode;                // G
 extern u8 GroupMode;               // G
 extern u8 GameOver;
+extern u8 MissionEnded;             // G: EndMission has run for this mission
 extern u8 MissionOutcome;          // C
 extern u8 MissionInitialised;      // G
 extern u8 JustLoaded;              // G

@@ -97,7 +97,21 @@ void LoadScoreTable(u8 t) {
 void SaveScoreTable(u8 t) {
   ByteWriter out;
   for (int r = 1; r <= ScoreRows; ++r) WriteScoreRecord(out, ScoreTable[r]);
-  WriteFileBytes(ScoreFilePath(t), out.bytes());
+  ReplaceFileDurably(ScoreFilePath(t), out.bytes(), ".part");
+}
+
+std::string ReplaceDamagedScoreFile(u8 t) {
+  try {
+    LoadScoreTable(t);
+    return {};
+  } catch (const DataFileError& damage) {
+    const std::string path = ScoreFilePath(t);
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".BAD", ec);
+    ClearScoreFile(t);
+    std::string text = std::string("The hall of fame file ") + damage.what() + ".\rAn empty table takes its place";
+    return text + (ec ? "." : "; the damaged file is kept as " + path + ".BAD.");
+  }
 }
 
 u8 ScoreTablePosition(u16 score) {

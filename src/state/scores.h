@@ -38,8 +38,15 @@ std::string ScoreFilePath(u8 t);
 // table (the game writes it at the first entry); a file that is not 15 records of 52
 // bytes, or a row with a side or game type the game does not know, is a DataFileError.
 void LoadScoreTable(u8 t);
-// Writes ScoreTable to the file of table t, replacing it.
+// Writes ScoreTable to the file of table t, replacing it whole: when it cannot be written
+// (a full disk, a read-only folder) the earlier file stays as it was.
 void SaveScoreTable(u8 t);
+
+// A file of table t that cannot be read as one is moved aside to SK<t>.OBJ.BAD and replaced
+// by an empty table. The result tells the player so, or is empty when the file was sound
+// or missing (the game makes it at the first entry). A folder the fresh table cannot be
+// written to is a DataFileError.
+std::string ReplaceDamagedScoreFile(u8 t);
 
 // The row (1..15) `score` would take in the table of the current GameType; 0 when it is
 // not good enough. Equal scores stay above the new one, and 0 never enters.

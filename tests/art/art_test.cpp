@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -279,6 +280,44 @@ TEST(ArtSounds, EverySoundIsShortDistinctSixteenBitPcm) {
   const fs::path bad = fs::temp_directory_path() / ("marevia-bad-" + std::to_string(getpid()) + ".wav");
   std::ofstream(bad) << "RIFF\x10\0\0\0WAVEfmt ";
   EXPECT_EQ(ReadWav(bad).frames, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// No two mission pictures alike at a glance: shrunk to a thumbnail and brought to the same
+// brightness and contrast (two night pictures are both dark), every pair differs clearly.
+TEST(ArtPictures, NoTwoMissionPicturesAlikeAtAGlance) {
+  constexpr int W = 40, H = 30;
+  std::vector<std::pair<std::string, std::vector<double>>> thumbs;
+  for (const auto& entry : fs::directory_iterator(kGame / "BMP/1")) {
+    const std::string n = entry.path().filename().string();
+    if (n == "CADET.JPG" || n == "CAPTAIN.JPG" || n == "ADMIRAL.JPG") continue;
+    const QImage img = Load(fs::path("BMP/1") / n).scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<double> v;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        for (int c : {qRed(img.pixel(x, y)), qGreen(img.pixel(x, y)), qBlue(img.pixel(x, y))}) v.push_back(c);
+    double mean = 0, var = 0;
+    for (double c : v) mean += c;
+    mean /= static_cast<double>(v.size());
+    for (double c : v) var += (c - mean) * (c - mean);
+    const double sd = std::sqrt(var / static_cast<double>(v.size())) + 1;
+    for (double& c : v) c = (c - mean) / sd;
+    thumbs.emplace_back(n, v);
+  }
+  ASSERT_EQ(thumbs.size(), 81u);
+  double closest = 1e9;
+  std::string pair;
+  for (size_t i = 0; i < thumbs.size(); ++i)
+    for (size_t j = i + 1; j < thumbs.size(); ++j) {
+      double sum = 0;
+      for (size_t k = 0; k < thumbs[i].second.size(); ++k) sum += std::abs(thumbs[i].second[k] - thumbs[j].second[k]);
+      const double mean = sum / static_cast<double>(thumbs[i].second.size());
+      if (mean < closest) closest = mean, pair = thumbs[i].first + " and " + thumbs[j].first;
+    }
+  EXPECT_GT(closest, 0.15) << pair;
 }
 
 }  // namespace

@@ -441,13 +441,22 @@ TEST_F(HallOfFame, SubmitShowsTheScoreMailForm) {
   F88_SKOR->Close();
 }
 
-TEST_F(HallOfFame, DamagedFileIsShownNotFatal) {
+// A damaged table is replaced by a fresh one, the player told, and the game goes on.
+TEST_F(HallOfFame, DamagedFileIsReplacedNotFatal) {
   std::ofstream(ScoreFilePath(1), std::ios::binary | std::ios::trunc) << "short";
+  std::vector<std::string> messages;
+  InstallMessageBoxHook([&](const std::string& text) { messages.push_back(text); });
   ShownScoreTable = 1;
   F88_SKOR->Show();
   EXPECT_TRUE(F88_SKOR->isVisible());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("SK1.OBJ"), std::string::npos) << messages[0];
+  EXPECT_EQ(fs::file_size(ScoreFilePath(1)), 780u);
   Shot("hall_damaged");
   F88_SKOR->Close();
+  InstallMessageBoxHook(nullptr);
+  fs::remove(ScoreFilePath(1));
+  fs::remove(ScoreFilePath(1) + ".BAD");
 }
 
 TEST_F(Screens, TutorialPagesWithNextAndBack) {

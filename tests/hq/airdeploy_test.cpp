@@ -1,5 +1,6 @@
 #include "display/airdeploy.h"
 #include "fixture.h"
+#include "frontend/u44_jpg.h"
 #include "frontend/u80_uvod.h"
 #include "rules/ports.h"
 #include "state/units.h"
@@ -8,10 +9,9 @@ namespace {
 
 constexpr u8 Fighter = 80;  // price 75
 
-// The game screen of a campaign mission under way, with two own ports near the top-left
-// corner of the map: A at (5, 5) and B at (13, 5), and the land around them of the test's
-// choosing. Messages are clicked away and their codes kept; message boxes are answered.
-struct AirDeploy : Forms {
+// The game screen as the rules' screen; messages and the mission picture are clicked away
+// and the message codes kept, message boxes answered.
+struct OnGameScreen : Forms {
   std::vector<int> codes;
   std::vector<std::string> boxes;
   QTimer closer;
@@ -25,22 +25,43 @@ struct AirDeploy : Forms {
         codes.push_back(MessageCode);
         QTest::mouseClick(F70_PORUKA, Qt::LeftButton, {}, QPoint(100, 100));
       }
+      if (F_JPG->isVisible() && Form::Active() == F_JPG) QTest::mouseClick(F_JPG, Qt::LeftButton, {}, QPoint(400, 300));
     });
     closer.start(2);
     GameType = 3;
     Difficulty = 2;
     ScenarioCode = 42;
     CampaignState.Name = "TEST CAMPAIGN";
+  }
+  void TearDown() override {
+    closer.stop();
+    Forms::TearDown();
+  }
+
+  bool Shown(int code) {
+    return RunUntil([this, code] { return std::find(codes.begin(), codes.end(), code) != codes.end(); }, 5000);
+  }
+  static QPoint CellMiddle(i32 x, i32 y) {
+    return QPoint((x - ViewOriginX) * CellSize - CellSize / 2, (y - ViewOriginY) * CellSize - CellSize / 2);
+  }
+  static void ClickCell(i32 x, i32 y) { QTest::mouseClick(Form1->EKR, Qt::LeftButton, {}, CellMiddle(x, y)); }
+  static void ClickLine(int line) {
+    QTest::mouseClick(Form1->PBAVION, Qt::LeftButton, {}, QPoint(60, 23 * (line - 1) + 10));
+  }
+};
+
+// The game screen of a campaign mission under way, with two own ports near the top-left
+// corner of the map: A at (5, 5) and B at (13, 5), and the land around them of the test's
+// choosing.
+struct AirDeploy : OnGameScreen {
+  void SetUp() override {
+    OnGameScreen::SetUp();
     F08_UVOD->Show();
     F08_UVOD->Close();
     Form1->Show();
     ASSERT_EQ(GVREME, 1);
     ClearCorner();
     codes.clear();
-  }
-  void TearDown() override {
-    closer.stop();
-    Forms::TearDown();
   }
 
   // The corner x 1..18, y 1..10 becomes open sea with no unit on it; the ports A and B
@@ -73,13 +94,6 @@ struct AirDeploy : Forms {
     Form1->RepaintNow();
   }
 
-  static QPoint CellMiddle(i32 x, i32 y) {
-    return QPoint((x - ViewOriginX) * CellSize - CellSize / 2, (y - ViewOriginY) * CellSize - CellSize / 2);
-  }
-  static void ClickCell(i32 x, i32 y) { QTest::mouseClick(Form1->EKR, Qt::LeftButton, {}, CellMiddle(x, y)); }
-  static void ClickLine(int line) {
-    QTest::mouseClick(Form1->PBAVION, Qt::LeftButton, {}, QPoint(60, 23 * (line - 1) + 10));
-  }
   // The waiting planes are listed in slot order; the test's planes are the last ones bought.
   static std::vector<u16> Planes() {
     std::vector<u16> planes;
@@ -90,9 +104,7 @@ struct AirDeploy : Forms {
     return planes;
   }
   // Waits for the hint of the deployment, which comes once the game screen is active.
-  bool HintShown() {
-    return RunUntil([this] { return std::find(codes.begin(), codes.end(), 52) != codes.end(); }, 3000);
-  }
+  bool HintShown() { return Shown(52); }
 };
 
 bool LineShowsAPlane(int line) {
@@ -230,4 +242,78 @@ TEST_F(AirDeploy, NoFreeLandLeftEndsTheDeployment) {
   EXPECT_EQ(WaitingPlaneCount(), 0);
   EXPECT_EQ(PlayerProductionPoints, points + 2 * 75 + 2 * 75);
   EXPECT_FALSE(Form1->PBAVION->isVisible());
+}
+
+// The player's road at turn 0: the briefing's PURCHASE, three fighters bought by clicks,
+// FINISH, OK; after the mission picture and the turn banner the hint comes, the list
+// shows the three planes, and placing them ends the deployment.
+using Road = OnGameScreen;
+
+TEST_F(Road, FightersBoughtBeforeTheFirstTurn) {
+  F08_UVOD->Show();
+  PlayerProductionPoints = 1000;
+  // Land beside an own port, so that planes can be bought and placed.
+  u8 port = 0;
+  for (u8 p = 1; p <= PortCount() && port == 0; ++p)
+    if (Ports[p].Owner == PortOwnerPlayer) port = p;
+  ASSERT_NE(port, 0);
+  std::vector<std::pair<i32, i32>> land;
+  for (i32 dy = -3; dy <= 3 && land.size() < 3; ++dy)
+    for (i32 dx = -3; dx <= 3 && land.size() < 3; ++dx) {
+      const i32 x = Ports[port].X + dx, y = Ports[port].Y + dy;
+      if ((dx != 0 || dy != 0) && OnMap(x, y) && GM(x, y) < PlayerUnitBase) {
+        GM(x, y) = PlainLand;
+        land.emplace_back(x, y);
+      }
+    }
+  ASSERT_EQ(land.size(), 3u);
+  ClickAsThePlayer(F08_UVOD->SBTproduct);
+  ClickPurchaseRow(TypeToPurchaseRow(Fighter));
+  for (int k = 0; k < 3; ++k) ClickAsThePlayer(F6_KUPI->btKUPI);
+  ASSERT_EQ(PurchaseCounts[TypeToPurchaseRow(Fighter)], 3);
+  ClickAsThePlayer(F6_KUPI->BTfinish);
+  ASSERT_TRUE(F08_UVOD->isVisible());
+  EXPECT_EQ(AirDeploymentMode, 1);
+  Click(F08_UVOD->SBTok);
+  ASSERT_TRUE(Shown(52));
+  EXPECT_EQ(codes.front(), 1);  // the turn banner first
+  EXPECT_TRUE(Form1->PBAVION->isVisible());
+  EXPECT_EQ(PlanesToDeploy, 3);
+  for (int line = 1; line <= 3; ++line) {
+    const i32 x = land[line - 1].first, y = land[line - 1].second;
+    ViewOriginX = std::max(0, x - 7);
+    ViewOriginY = std::max(0, y - 7);
+    Form1->RedrawView();
+    ClickLine(line);
+    ClickCell(x, y);
+  }
+  EXPECT_EQ(AirDeploymentMode, 0);
+  EXPECT_EQ(codes.back(), 51);
+  EXPECT_TRUE(Form1->ISPIS->isVisible());
+}
+
+// During the mission, planes bought through the HQ wait until the game screen is back: then
+// the hint comes and the list shows them.
+TEST_F(AirDeploy, PlanesBoughtThroughTheHq) {
+  GM(4, 4) = PlainLand;
+  PlayerProductionPoints = 500;
+  WhileModal(*F95_HQ, [] {
+    Shot("hq_campaign_fleet");
+    Click(F95_HQ->btBUY);
+    ClickPurchaseRow(TypeToPurchaseRow(Fighter));
+    ClickAsThePlayer(F6_KUPI->btKUPI);
+    ClickAsThePlayer(F6_KUPI->BTfinish);
+    EXPECT_EQ(AirDeploymentMode, 1);
+    EXPECT_EQ(Form::Active(), F95_HQ);
+    Click(F95_HQ->btRETURN);
+  });
+  ASSERT_TRUE(HintShown());
+  EXPECT_TRUE(Form1->PBAVION->isVisible());
+  EXPECT_FALSE(Form1->btHQ->isEnabled());
+  EXPECT_EQ(PlanesToDeploy, 1);
+  ClickLine(1);
+  ClickCell(4, 4);
+  EXPECT_EQ(AirDeploymentMode, 0);
+  EXPECT_EQ(codes.back(), 51);
+  EXPECT_EQ(PlayerProductionPoints, 500 - 75);
 }

@@ -132,3 +132,11 @@ inline void ClickAsThePlayer(QWidget* button) {
   QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
 }
+
+// Clicks grid row `row` (1..41) of the purchase screen, as the player picks a type.
+inline void ClickPurchaseRow(int row) {
+  QTableWidget* grid = F6_KUPI->DG1;
+  const QModelIndex index = grid->model()->index(row - 1, 1);
+  grid->scrollTo(index);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}

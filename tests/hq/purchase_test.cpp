@@ -13,14 +13,6 @@ constexpr u8 Destroyer = 43;  // price 50, sonar
 constexpr u8 Cruiser = 53;    // two cells, price 80
 constexpr u8 Fighter = 80;
 
-// Clicks grid row `row` (1..41) of the purchase screen, as the player picks a type.
-void ClickRow(int row) {
-  QTableWidget* grid = F6_KUPI->DG1;
-  const QModelIndex index = grid->model()->index(row - 1, 1);
-  grid->scrollTo(index);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-}
-
 int Row(u8 type) { return TypeToPurchaseRow(type); }
 
 // What grid cell (column, row) shows on screen now.
@@ -87,10 +79,10 @@ TEST_F(Purchase, BuyAndRemoveByClicksThenFinishToTheBriefing) {
   EXPECT_EQ(Caption(F6_KUPI->LbLOVA), "400");
   EXPECT_EQ(F6_KUPI->SelectedRow(), 1);
 
-  ClickRow(Row(Destroyer));
+  ClickPurchaseRow(Row(Destroyer));
   EXPECT_EQ(F6_KUPI->SelectedRow(), Row(Destroyer));
   for (int k = 0; k < 3; ++k) Click(F6_KUPI->btKUPI);
-  ClickRow(Row(Cruiser));
+  ClickPurchaseRow(Row(Cruiser));
   Click(F6_KUPI->btKUPI);
   EXPECT_EQ(Caption(F6_KUPI->LbLOVA), std::to_string(400 - 3 * 50 - 80));
   EXPECT_EQ(PurchaseCounts[Row(Destroyer)], 3);
@@ -99,14 +91,14 @@ TEST_F(Purchase, BuyAndRemoveByClicksThenFinishToTheBriefing) {
   Shot("purchase_bought_fleet");
 
   // REMOVE takes the last destroyer off the list and off the grid, and pays it back.
-  ClickRow(Row(Destroyer));
+  ClickPurchaseRow(Row(Destroyer));
   Click(F6_KUPI->btVRATI);
   EXPECT_EQ(Caption(F6_KUPI->LbLOVA), std::to_string(400 - 2 * 50 - 80));
   EXPECT_EQ(PurchaseCounts[Row(Destroyer)], 2);
   EXPECT_FALSE(ShowsAPicture(GridCell(TF6_KUPI::kFirstSlotColumn + 2, Row(Destroyer))));
   EXPECT_TRUE(ShowsAPicture(GridCell(TF6_KUPI::kFirstSlotColumn + 1, Row(Destroyer))));
   // REMOVE on a row with nothing listed does nothing and shows nothing.
-  ClickRow(Row(Fighter));
+  ClickPurchaseRow(Row(Fighter));
   Click(F6_KUPI->btVRATI);
   EXPECT_EQ(Caption(F6_KUPI->LbLOVA), std::to_string(400 - 2 * 50 - 80));
   EXPECT_TRUE(Messages().empty());
@@ -126,7 +118,7 @@ TEST_F(Purchase, BuyAndRemoveByClicksThenFinishToTheBriefing) {
   EXPECT_EQ(F6_KUPI->SelectedRow(), 1);
   for (int r = 0; r <= 41; ++r) EXPECT_EQ(PurchaseCounts[r], 0) << r;
   EXPECT_FALSE(ShowsAPicture(GridCell(TF6_KUPI::kFirstSlotColumn, Row(Destroyer))));
-  ClickRow(Row(Destroyer));
+  ClickPurchaseRow(Row(Destroyer));
   Click(F6_KUPI->btVRATI);
   EXPECT_EQ(PlayerProductionPoints, 400 - 2 * 50 - 80);
   Click(F6_KUPI->BTfinish);  // the fleet from before is enough to command
@@ -139,12 +131,12 @@ TEST_F(Purchase, RefusalsShowTheirMessageAndKeepTheList) {
   SetUpCampaignMission();
   PlayerProductionPoints = 130;
   Click(F08_UVOD->SBTproduct);
-  ClickRow(Row(Destroyer));
+  ClickPurchaseRow(Row(Destroyer));
   Click(F6_KUPI->btKUPI);
-  ClickRow(Row(Cruiser));
+  ClickPurchaseRow(Row(Cruiser));
   Click(F6_KUPI->btKUPI);  // 80 > 80 left? no: 130 - 50 = 80, the last point pays
   EXPECT_EQ(Caption(F6_KUPI->LbLOVA), "0");
-  ClickRow(Row(Destroyer));
+  ClickPurchaseRow(Row(Destroyer));
   Click(F6_KUPI->btKUPI);
   EXPECT_EQ(Messages(), std::vector<int>{57});
 
@@ -158,7 +150,7 @@ TEST_F(Purchase, RefusalsShowTheirMessageAndKeepTheList) {
     SCOPED_TRACE(int(c.type));
     screen.Calls.clear();
     CurrentScenario.Restriction = c.restriction;
-    ClickRow(Row(c.type));
+    ClickPurchaseRow(Row(c.type));
     Click(F6_KUPI->btKUPI);
     EXPECT_EQ(Messages(), std::vector<int>{c.message});
   }
@@ -168,7 +160,7 @@ TEST_F(Purchase, RefusalsShowTheirMessageAndKeepTheList) {
   screen.Calls.clear();
   std::vector<u8> owners;
   for (u8 p = 1; p <= PortCount(); ++p) owners.push_back(Ports[p].Owner), Ports[p].Owner = 2;
-  ClickRow(Row(Fighter));
+  ClickPurchaseRow(Row(Fighter));
   Click(F6_KUPI->btKUPI);
   for (u8 p = 1; p <= PortCount(); ++p) Ports[p].Owner = owners[p - 1];
   ASSERT_TRUE(HasFreeLandNearOwnPort());
@@ -201,7 +193,7 @@ TEST_F(Purchase, FromTheHqFinishReturnsToTheHq) {
     EXPECT_FALSE(Form1->isVisible());
     ASSERT_TRUE(F6_KUPI->isVisible());
     EXPECT_EQ(Form::Active(), F6_KUPI);
-    ClickRow(Row(Destroyer));
+    ClickPurchaseRow(Row(Destroyer));
     ClickAsThePlayer(F6_KUPI->btKUPI);  // over the HQ, whose modal loop runs on
     EXPECT_EQ(PurchaseCounts[Row(Destroyer)], 1);
     Click(F6_KUPI->BTfinish);
@@ -223,15 +215,15 @@ TEST_F(Purchase, InfoPanelShowsTheSelectedType) {
   const QRgb aqua = qRgb(0, 255, 255), blue = qRgb(0, 0, 255), navy = qRgb(0, 0, 128);
   // Cell (dx, dy) of the pattern at its centre pixel.
   auto cell = [&](int dx, int dy) { return panel().pixel(170 + 8 * dx + 3, 96 + 8 * dy + 3); };
-  ClickRow(Row(Destroyer));  // range 1: the 3 x 3 square
+  ClickPurchaseRow(Row(Destroyer));  // range 1: the 3 x 3 square
   EXPECT_EQ(cell(1, 1), aqua);
   EXPECT_EQ(cell(2, 0), blue);
   EXPECT_EQ(cell(0, 0), navy);
-  ClickRow(Row(Cruiser));  // range 2, no sonar
+  ClickPurchaseRow(Row(Cruiser));  // range 2, no sonar
   EXPECT_NE(cell(2, 0), blue);
   EXPECT_NE(cell(2, 0), aqua);
   EXPECT_EQ(cell(2, 1), blue);
-  ClickRow(Row(90));
+  ClickPurchaseRow(Row(90));
   for (int d = -3; d <= 3; ++d) EXPECT_EQ(cell(d, 1), blue) << d;
   // No FIRE number: the grey box behind it is not drawn, the ten bars are empty silver.
   EXPECT_EQ(panel().pixel(75 + 2, 75 + 3), qRgb(192, 192, 192));

@@ -268,6 +268,13 @@ TEST_F(MessageFormTest, EveryCodeShowsItsTextsColoursPictureAndFlag) {
         if (i < 4) {
           EXPECT_EQ(Colour(labels[i]), c.colours[i]) << "line " << i + 1;
         }
+        // Only the one line too wide for its label at its size is set smaller, and the
+        // next message has its lines at their sizes again.
+        const int size = i < 2 ? 15 : 13;
+        if (c.code == 251 && i == 2)
+          EXPECT_LT(labels[i]->font().pixelSize(), size);
+        else
+          EXPECT_EQ(labels[i]->font().pixelSize(), size) << "line " << i + 1;
       }
       EXPECT_EQ(Colour(F70_PORUKA->lb5), N);
       EXPECT_EQ(F70_PORUKA->BTsave->isVisible(), c.saveButton);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "rules/campaign.h"
 #include "rules/moves.h"
 #include "rules/ports.h"
 #include "score_fixture.h"
@@ -275,8 +276,8 @@ class EndOfMission : public Outcome {
     GVREME = 7;
   }
   void TearDown() override {
-    CampaignMissionCodeHook = nullptr;
-    RecordCampaignMissionHook = nullptr;
+    CampaignMissionCodeHook = CampaignMissionCode;
+    RecordCampaignMissionHook = RecordCampaignMission;
     Outcome::TearDown();
   }
 };
@@ -316,6 +317,7 @@ TEST_F(EndOfMission, TheLastCampaignMissionWonFinishesTheCampaignAndIsRecorded) 
   CampaignState.Finished = 0;
   CampaignState.MissionIndex = 16;
   codeCalls.clear();
+  MissionEnded = 0;  // the sixteenth mission
   EndMission();
   EXPECT_TRUE(codeCalls.empty());
   EXPECT_EQ(CampaignState.Finished, 1);
@@ -325,6 +327,7 @@ TEST_F(EndOfMission, TheLastCampaignMissionWonFinishesTheCampaignAndIsRecorded) 
 TEST_F(EndOfMission, ALostOrAbortedCampaignMissionFinishesTheCampaignAndRecordsNothing) {
   for (u8 outcome : {OutcomeDefeat, OutcomeAborted}) {
     CampaignState.Finished = 0;
+    MissionEnded = 0;
     MissionOutcome = outcome;
     nextCode = 9;
     EndMission();

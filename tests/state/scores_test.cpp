@@ -261,3 +261,54 @@ TEST(Ranks, EverySideHasTwentyEightDistinctTitles) {
 }
 
 }  // namespace
+
+// A damaged table is moved aside and a fresh one takes its place, with a word for the player;
+// a sound or a missing file is left alone.
+TEST_F(ScoreFolder, DamagedFilesAreReplacedByAFreshTable) {
+  FillTable(2, {900, 800});
+  EXPECT_EQ(ReplaceDamagedScoreFile(2), "");
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[2].Score, 800);
+  fs::remove(ScoreFilePath(1));
+  EXPECT_EQ(ReplaceDamagedScoreFile(1), "");
+  EXPECT_FALSE(fs::exists(ScoreFilePath(1)));
+
+  std::vector<u8> badType(780, 0);
+  badType[44] = 7;
+  const std::vector<std::vector<u8>> damaged = {std::vector<u8>(779, 0), std::vector<u8>(781, 0), {}, badType};
+  for (const std::vector<u8>& bytes : damaged) {
+    SCOPED_TRACE(bytes.size());
+    WriteFileBytes(ScoreFilePath(3), bytes);
+    const std::string text = ReplaceDamagedScoreFile(3);
+    EXPECT_NE(text.find("SK3.OBJ"), std::string::npos) << text;
+    EXPECT_NE(text.find("An empty table takes its place"), std::string::npos) << text;
+    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3), 1000), std::vector<u8>(780, 0));
+    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3) + ".BAD", 1000), bytes);  // kept for a look
+  }
+}
+
+// Writing a table is all or nothing: when the new file cannot be written the earlier scores
+// stay, and the failure names the file.
+TEST_F(ScoreFolder, AFailedWriteLosesNoEarlierScores) {
+  FillTable(2, {900, 800, 700});
+  const std::vector<u8> before = ReadFileBytes(ScoreFilePath(2), 1000);
+  fs::create_directories(ScoreFilePath(2) + ".part");  // nothing can be written there
+  GameType = 2;
+  MissionScore = 850;
+  MissionOutcome = 3;
+  PlayerSide = 1;
+  try {
+    InsertScore(2, "NIMITZ", 1000);
+    FAIL() << "the write did not fail";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("SK2.OBJ"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFileBytes(ScoreFilePath(2), 1000), before);
+  EXPECT_THROW(ClearScoreFile(2), DataFileError);
+  EXPECT_EQ(ReadFileBytes(ScoreFilePath(2), 1000), before);
+  fs::remove_all(ScoreFilePath(2) + ".part");
+  InsertScore(2, "NIMITZ", 1000);
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[2].PlayerName, "NIMITZ");
+  EXPECT_EQ(ScoreTable[3].Score, 800);
+}

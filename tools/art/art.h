@@ -105,9 +105,11 @@ void DrawEmblem(QPainter& p, const QRectF& box);
 
 // ---- the parts of the game folder
 struct Shared {
-  fs::path game;      // the game folder
-  fs::path tables;    // tools/shared
-  fs::path contact;   // contact sheet PNG
+  fs::path game;            // the game folder
+  fs::path tables;          // tools/shared
+  fs::path data;            // the game's data: scenario forces and maps
+  fs::path contact;         // contact sheet PNG of the unit and terrain sheets
+  fs::path missionContact;  // contact sheet PNG of the mission pictures
 };
 void MakeStartupPictures(const Shared& s);
 void MakeUnitSheets(const Shared& s, QImage& contactUnits);

@@ -1,5 +1,5 @@
 // Draws every picture and synthesises every sound of the game folder:
-//   marevia_art GAME_FOLDER SHARED_TABLES CONTACT_SHEET.png
+//   marevia_art GAME_FOLDER SHARED_TABLES DATA_FOLDER CONTACT_SHEET.png MISSION_SHEET.png
 #include <QGuiApplication>
 #include <cstdio>
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include "state/unittypes.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: marevia_art GAME_FOLDER SHARED_TABLES CONTACT_SHEET.png\n");
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: marevia_art GAME_FOLDER SHARED_TABLES DATA_FOLDER CONTACT_SHEET.png MISSION_SHEET.png\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(qtArgc, argv);
   try {
     InitUnitTypes();
-    const art::Shared s{argv[1], argv[2], argv[3]};
+    const art::Shared s{argv[1], argv[2], argv[3], argv[4], argv[5]};
     art::MakeStartupPictures(s);
     QImage units, terrain;
     art::MakeUnitSheets(s, units);

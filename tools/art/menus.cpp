@@ -221,12 +221,8 @@ QImage MessagePicture(int kind, uint32_t seed) {
       scene.ships = Fleet(rng, 3, false, false, 0.2, 0.8, false, false);
       break;
   }
-  QImage img = PaintScene(346, 240, scene);
-  if (kind == 1 || kind == 2) {
-    QPainter p(&img);
-    DrawFlag(p, QRectF(290, 10, 46, 29), kind == 1 ? 2 : 1);
-  }
-  return img;
+  // No flag of its own: the message shows the flag of the side the news is about.
+  return PaintScene(346, 240, scene);
 }
 
 QImage Portrait(int level) {
@@ -266,72 +262,6 @@ QImage Portrait(int level) {
   for (int k = 0; k <= level; ++k) p.fillRect(QRectF(10, 86 - k * 4, 16, 2), QColor(226, 184, 60));
   p.end();
   return img;
-}
-
-// The mission picture's form writes the title across the top and "CLICK TO CONTINUE" at the
-// foot: both stand on black bands, as in a cinema.
-void Letterbox(QImage& img) {
-  QPainter p(&img);
-  p.fillRect(0, 0, img.width(), 24, QColor(2, 2, 4));
-  p.fillRect(0, 579, img.width(), img.height() - 579, QColor(2, 2, 4));
-  p.setPen(QPen(QColor(60, 60, 66), 1));
-  p.drawLine(0, 24, img.width(), 24);
-  p.drawLine(0, 578, img.width(), 578);
-}
-
-std::map<int, std::string> ReadWaters(const fs::path& file) {
-  std::map<int, std::string> out;
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("row", 0) == 0) continue;
-    std::istringstream f(line);
-    int row = 0, code = 0, map = 0, tex = 0;
-    std::string waters;
-    if (!(f >> row >> code >> map >> tex)) throw std::runtime_error(file.string() + ": bad line: " + line);
-    std::getline(f >> std::ws, waters);
-    out[code] = waters;
-  }
-  return out;
-}
-
-Waters Classify(const std::string& waters) {
-  for (const char* w : {"Channel", "Dover", "Normandy"})
-    if (waters.find(w) != std::string::npos) return Waters::Northern;
-  for (const char* w : {"Italy", "Messina", "Adriatic", "Tyrrhenian"})
-    if (waters.find(w) != std::string::npos) return Waters::Mediterranean;
-  if (waters.empty() || waters.find("invented") != std::string::npos) return Waters::Open;
-  return Waters::Tropical;
-}
-
-// Every mission picture its own scene: the letter gives the side and its seas, the number
-// the time of day and the kind of fight; death-match pictures show their scenario's waters.
-QImage MissionPicture(const std::string& name, const std::map<int, std::string>& waters) {
-  const char letter = static_cast<char>(std::toupper(name[0]));
-  const int number = std::stoi(name.substr(1));
-  uint32_t seed = 7;
-  for (char c : name) seed = seed * 131 + static_cast<unsigned char>(c);
-  Rng rng(seed);
-  Waters w = Waters::Open;
-  switch (letter) {
-    case 'U': w = Waters::Tropical; break;
-    case 'J': w = number % 2 ? Waters::Tropical : Waters::Open; break;
-    case 'G': w = Waters::Northern; break;
-    case 'E': w = number % 3 == 0 ? Waters::Mediterranean : Waters::Northern; break;
-    default: {
-      auto it = waters.find(number);
-      w = Classify(it == waters.end() ? "" : it->second);
-    }
-  }
-  const Time times[5] = {Time::Day, Time::Dawn, Time::Dusk, Time::Night, Time::Storm};
-  const Time t = times[rng.Int(0, w == Waters::Northern ? 4 : 3)];
-  const bool carriers = letter == 'U' || letter == 'J' || (letter == 'X' && w == Waters::Tropical);
-  const bool battle = rng.Unit() < 0.6;
-  QImage img = Scene800(seed, t, w, rng.Int(0, 3), carriers, battle, rng.Int(2, 6), rng.Int(1, 5), carriers || rng.Unit() < 0.3);
-  Vignette(img);
-  Letterbox(img);
-  return img.copy(0, 0, 800, 595);
 }
 
 }  // namespace
@@ -397,26 +327,13 @@ void MakeMenuPictures(const Shared& s) {
     WriteBmp(img, meni / "PORAZ.BMP");
   }
   WriteJpeg(MessagePicture(0, 71), meni / "AVIO.JPG");
-  WriteJpeg(MessagePicture(1, 72), meni / "LUKAPC.JPG");
-  WriteJpeg(MessagePicture(2, 73), meni / "LUKA.JPG");
+  WriteJpeg(MessagePicture(2, 72), meni / "LUKAPC.JPG");  // the player took the port
+  WriteJpeg(MessagePicture(1, 73), meni / "LUKA.JPG");    // the computer took it
   WriteJpeg(MessagePicture(3, 74), meni / "PORUKA.JPG");
   const fs::path one = s.game / "BMP" / "1";
   WriteJpeg(Portrait(0), one / "CADET.JPG");
   WriteJpeg(Portrait(1), one / "CAPTAIN.JPG");
   WriteJpeg(Portrait(2), one / "ADMIRAL.JPG");
-}
-
-void MakeMissionPictures(const Shared& s) {
-  static const char* names[] = {
-      "E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E110", "E111", "E112",
-      "G101", "G102", "G103", "G104", "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112",
-      "G113", "G114", "G115", "G116", "J101", "J103", "J105", "J106", "J108", "J109", "J112", "J113",
-      "U100", "U101", "U102", "U103", "U105", "U106", "U108", "U110", "U111", "U112", "U113", "U116",
-      "U117", "U118", "U119", "U120", "U121", "U122", "U123", "U124", "X102", "X117", "X122", "X127",
-      "X132", "X17",  "X22",  "X27",  "X32",  "X37",  "X44",  "X46",  "X48",  "X52",  "X54",  "X56",
-      "X58",  "X62",  "X67",  "X72",  "X77",  "X87",  "X92",  "X97",  "x42"};
-  const auto waters = ReadWaters(s.tables / "scenario_waters.tsv");
-  for (const char* name : names) WriteJpeg(MissionPicture(name, waters), s.game / "BMP" / "1" / (std::string(name) + ".JPG"), 88);
 }
 
 }  // namespace art

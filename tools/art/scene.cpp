@@ -32,6 +32,9 @@ Sky SkyOf(const SceneSetup& s) {
           Mix(seaNear, horizon, 0.45), QColor(255, 250, 220), false};
 }
 
+
+}  // namespace
+
 void Smoke(QPainter& p, Rng& rng, QPointF base, double size) {
   for (int k = 0; k < 10; ++k) {
     const QPointF c = base + QPointF(rng.Range(-0.3, 0.9) * size * k * 0.3, -size * k * 0.35);
@@ -51,7 +54,49 @@ void Fire(QPainter& p, QPointF c, double size) {
   p.drawEllipse(c, size, size * 0.8);
 }
 
-}  // namespace
+void DrawScenePlane(QPainter& p, const SceneShip& plane, QPointF centre, double span, bool silhouettes) {
+  const Palette& pal = plane.computer ? ComputerPalette() : PlayerPalette();
+  const double ph = span * 0.3;
+  const QRectF box(centre.x() - span / 2, centre.y() - ph / 2, span, ph);
+  if (plane.facingLeft) {
+    p.save();
+    p.translate(box.center().x() * 2, 0);
+    p.scale(-1, 1);
+  }
+  if (silhouettes) DrawSilhouette(p, box, plane.look, QColor(10, 10, 16));
+  else DrawSideUnit(p, box, plane.look, pal);
+  if (plane.facingLeft) p.restore();
+}
+
+void DrawSceneShip(QPainter& p, Rng& rng, const SceneShip& ship, QPointF at, double len, bool silhouettes) {
+  const Palette& pal = ship.computer ? ComputerPalette() : PlayerPalette();
+  const double scale = len / 160.0;
+  const double sh = len * (ship.look.kind == Kind::Carrier ? 0.22 : 0.25);
+  const double x = at.x() - len / 2, y = at.y();
+  QRectF box(x, y - sh, len, sh);
+  if (ship.facingLeft) {
+    p.save();
+    p.translate(box.center().x() * 2, 0);
+    p.scale(-1, 1);
+  }
+  // The wake and the bow wave.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(240, 246, 250, 140));
+  p.drawEllipse(QRectF(x - len * 0.3, y - 2, len * 0.5, 4 + scale * 3));
+  p.drawEllipse(QRectF(x + len * 0.85, y - 3, len * 0.12, 4 + scale * 2));
+  if (silhouettes) DrawSilhouette(p, box, ship.look, QColor(8, 8, 14));
+  else DrawSideUnit(p, box, ship.look, pal);
+  if (ship.burning) {
+    Smoke(p, rng, QPointF(x + len * 0.5, y - sh * 0.6), sh * 0.8);
+    Fire(p, QPointF(x + len * 0.5, y - sh * 0.3), sh * 0.5);
+  }
+  if (ship.facingLeft) p.restore();
+  if (ship.firing) {
+    const double fx = ship.facingLeft ? x + len * 0.2 : x + len * 0.8;
+    Fire(p, QPointF(fx, y - sh * 0.55), sh * 0.35);
+    Smoke(p, rng, QPointF(fx, y - sh * 0.6), sh * 0.4);
+  }
+}
 
 QImage PaintScene(int w, int h, const SceneSetup& s) {
   Rng rng(s.seed);
@@ -80,6 +125,7 @@ QImage PaintScene(int w, int h, const SceneSetup& s) {
       p.setBrush(QColor(230, 230, 255, rng.Int(60, 200)));
       p.drawEllipse(QPointF(rng.Range(0, w), rng.Range(0, horizon * 0.8)), 0.8, 0.8);
     }
+  p.setPen(Qt::NoPen);
   const int clouds = s.time == Time::Storm ? 40 : rng.Int(5, 16);
   for (int i = 0; i < clouds; ++i) {
     const QPointF c(rng.Range(-50, w + 50), rng.Range(0.05, 0.8) * horizon);
@@ -132,41 +178,12 @@ QImage PaintScene(int w, int h, const SceneSetup& s) {
   std::sort(ships.begin(), ships.end(), [](const SceneShip& a, const SceneShip& b) { return a.depth < b.depth; });
   for (const SceneShip& ship : ships) {
     const double scale = 0.25 + ship.depth * 0.9;
-    const double y = horizon + ship.depth * (h - horizon) * 0.7 + 2;
-    const Palette& pal = ship.computer ? ComputerPalette() : PlayerPalette();
     if (IsPlaneKind(ship.look.kind)) {
-      const double pw = w * 0.09 * scale * 1.2, ph = pw * 0.3;
-      const QRectF box(ship.x * w - pw / 2, h * ship.altitude - ph / 2, pw, ph);
-      if (sky.silhouettes) DrawSilhouette(p, box, ship.look, QColor(10, 10, 16));
-      else DrawSideUnit(p, box, ship.look, pal);
+      DrawScenePlane(p, ship, QPointF(ship.x * w, h * ship.altitude), w * 0.09 * scale * 1.2, sky.silhouettes);
       continue;
     }
-    const double len = w * (ship.look.twoCell ? 0.34 : 0.2) * scale;
-    const double sh = len * (ship.look.kind == Kind::Carrier ? 0.22 : 0.25);
-    const double x = ship.x * w - len / 2;
-    QRectF box(x, y - sh, len, sh);
-    if (ship.facingLeft) {
-      p.save();
-      p.translate(box.center().x() * 2, 0);
-      p.scale(-1, 1);
-    }
-    // The wake and the bow wave.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 246, 250, 140));
-    p.drawEllipse(QRectF(x - len * 0.3, y - 2, len * 0.5, 4 + scale * 3));
-    p.drawEllipse(QRectF(x + len * 0.85, y - 3, len * 0.12, 4 + scale * 2));
-    if (sky.silhouettes) DrawSilhouette(p, box, ship.look, QColor(8, 8, 14));
-    else DrawSideUnit(p, box, ship.look, pal);
-    if (ship.burning) {
-      Smoke(p, rng, QPointF(x + len * 0.5, y - sh * 0.6), sh * 0.8);
-      Fire(p, QPointF(x + len * 0.5, y - sh * 0.3), sh * 0.5);
-    }
-    if (ship.facingLeft) p.restore();
-    if (ship.firing) {
-      const double fx = ship.facingLeft ? x + len * 0.2 : x + len * 0.8;
-      Fire(p, QPointF(fx, y - sh * 0.55), sh * 0.35);
-      Smoke(p, rng, QPointF(fx, y - sh * 0.6), sh * 0.4);
-    }
+    const double y = horizon + ship.depth * (h - horizon) * 0.7 + 2;
+    DrawSceneShip(p, rng, ship, QPointF(ship.x * w, y), w * (ship.look.twoCell ? 0.34 : 0.2) * scale, sky.silhouettes);
   }
   for (int i = 0; i < s.splashes; ++i) {
     const double x = rng.Range(0.05, 0.95) * w, y = horizon + rng.Range(0.05, 0.6) * (h - horizon);

@@ -28,6 +28,12 @@ struct SceneSetup {
 };
 
 QImage PaintScene(int w, int h, const SceneSetup& scene);
+// One ship of a scene, its waterline centred on `at`, `length` pixels long; one aircraft of a
+// scene centred on `centre` with the given span. Silhouettes against a low sun or the night.
+void DrawSceneShip(QPainter& p, Rng& rng, const SceneShip& ship, QPointF at, double length, bool silhouettes);
+void DrawScenePlane(QPainter& p, const SceneShip& plane, QPointF centre, double span, bool silhouettes);
+void Smoke(QPainter& p, Rng& rng, QPointF base, double size);
+void Fire(QPainter& p, QPointF c, double size);
 
 // A plausible force for a scene: ships and aircraft picked by the seed.
 std::vector<SceneShip> Fleet(Rng& rng, int count, bool computer, bool facingLeft, double xFrom, double xTo,
