@@ -250,6 +250,11 @@ TForm1::TForm1() : Form("Form1") {
   StartAirDeploymentHint = [] {
     if (Form1) Form1->TMavion->start();
   };
+  // What the set-up could not do as the data asked goes into the report list: those of the
+  // mission's set-up when the game screen opens on it, later ones (a purchase) at once.
+  ShowSetUpNote = [](const std::string& text) {
+    if (Form1 && Form1->isVisible()) Form1->InsertReportLine(text);
+  };
 }
 
 TForm1::~TForm1() {
@@ -257,6 +262,7 @@ TForm1::~TForm1() {
   if (Surfaces.EKR == &EKR->canvas()) Surfaces = MapSurfaces{};
   ShowMoveRangeHighlight = nullptr;
   StartAirDeploymentHint = nullptr;
+  ShowSetUpNote = nullptr;
 }
 
 // ---- activation and paint ----
@@ -306,6 +312,8 @@ void TForm1::SetUpMission() {
   sbtSTR->setEnabled(HasStrategicView());
   btSTAND->setEnabled(true);
   LBinfo->clear();
+  if (GVREME == 0)
+    for (const std::string& note : SetUpNotes) InsertReportLine(note);
   LayoutMiniMap();
   if (JustLoaded != 0) loadSetUpDone_ = true;
   RepaintNow();  // the new mission under the turn banner

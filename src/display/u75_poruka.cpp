@@ -296,7 +296,17 @@ std::string TF70_PORUKA::DLsaveExecute() {
 }
 
 bool SaveGameThroughDialog(bool turnStart) {
-  const std::string chosen = F70_PORUKA->DLsaveExecute();
+  std::string chosen;
+  {
+    // The name the dialog proposes tells the turn the file will hold: for the turn banner
+    // the one before the banner's.
+    struct TurnBack {
+      u16 turn = GVREME;
+      ~TurnBack() { GVREME = turn; }
+    } back;
+    if (turnStart && GVREME > 0) --GVREME;
+    chosen = F70_PORUKA->DLsaveExecute();
+  }
   if (chosen.empty()) return false;
   try {
     if (turnStart)

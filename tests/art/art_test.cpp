@@ -286,38 +286,58 @@ TEST(ArtSounds, EverySoundIsShortDistinctSixteenBitPcm) {
 
 namespace {
 
-// No two mission pictures alike at a glance: shrunk to a thumbnail and brought to the same
-// brightness and contrast (two night pictures are both dark), every pair differs clearly.
-TEST(ArtPictures, NoTwoMissionPicturesAlikeAtAGlance) {
+// A picture shrunk to a thumbnail and brought to the same brightness and contrast, so that
+// two night pictures (both dark) are compared by what they show.
+std::vector<double> Glance(const QImage& picture) {
   constexpr int W = 40, H = 30;
+  const QImage img = picture.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  std::vector<double> v;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      for (int c : {qRed(img.pixel(x, y)), qGreen(img.pixel(x, y)), qBlue(img.pixel(x, y))}) v.push_back(c);
+  double mean = 0, var = 0;
+  for (double c : v) mean += c;
+  mean /= static_cast<double>(v.size());
+  for (double c : v) var += (c - mean) * (c - mean);
+  const double sd = std::sqrt(var / static_cast<double>(v.size())) + 1;
+  for (double& c : v) c = (c - mean) / sd;
+  return v;
+}
+
+double GlanceDistance(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0;
+  for (size_t k = 0; k < a.size(); ++k) sum += std::abs(a[k] - b[k]);
+  return sum / static_cast<double>(a.size());
+}
+
+// No two mission pictures alike at a glance.
+TEST(ArtPictures, NoTwoMissionPicturesAlikeAtAGlance) {
   std::vector<std::pair<std::string, std::vector<double>>> thumbs;
   for (const auto& entry : fs::directory_iterator(kGame / "BMP/1")) {
     const std::string n = entry.path().filename().string();
     if (n == "CADET.JPG" || n == "CAPTAIN.JPG" || n == "ADMIRAL.JPG") continue;
-    const QImage img = Load(fs::path("BMP/1") / n).scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::vector<double> v;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x)
-        for (int c : {qRed(img.pixel(x, y)), qGreen(img.pixel(x, y)), qBlue(img.pixel(x, y))}) v.push_back(c);
-    double mean = 0, var = 0;
-    for (double c : v) mean += c;
-    mean /= static_cast<double>(v.size());
-    for (double c : v) var += (c - mean) * (c - mean);
-    const double sd = std::sqrt(var / static_cast<double>(v.size())) + 1;
-    for (double& c : v) c = (c - mean) / sd;
-    thumbs.emplace_back(n, v);
+    thumbs.emplace_back(n, Glance(Load(fs::path("BMP/1") / n)));
   }
   ASSERT_EQ(thumbs.size(), 81u);
   double closest = 1e9;
   std::string pair;
   for (size_t i = 0; i < thumbs.size(); ++i)
     for (size_t j = i + 1; j < thumbs.size(); ++j) {
-      double sum = 0;
-      for (size_t k = 0; k < thumbs[i].second.size(); ++k) sum += std::abs(thumbs[i].second[k] - thumbs[j].second[k]);
-      const double mean = sum / static_cast<double>(thumbs[i].second.size());
-      if (mean < closest) closest = mean, pair = thumbs[i].first + " and " + thumbs[j].first;
+      const double d = GlanceDistance(thumbs[i].second, thumbs[j].second);
+      if (d < closest) closest = d, pair = thumbs[i].first + " and " + thumbs[j].first;
     }
   EXPECT_GT(closest, 0.15) << pair;
+}
+
+// The three officers of the difficulty screen are three different men: their faces, the
+// cap's crown down to the chin, differ, not only the cap and the sleeves.
+TEST(ArtPictures, TheLevelPortraitsAreThreeDifferentOfficers) {
+  const QRect face(18, 10, 40, 52);
+  const std::vector<double> p[3] = {Glance(Load("BMP/1/CADET.JPG").copy(face)),
+                                    Glance(Load("BMP/1/CAPTAIN.JPG").copy(face)),
+                                    Glance(Load("BMP/1/ADMIRAL.JPG").copy(face))};
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j) EXPECT_GT(GlanceDistance(p[i], p[j]), 0.4) << i << " " << j;
 }
 
 }  // namespace

@@ -671,31 +671,33 @@ TEST_F(EndForm, TheWholeGameFromTheMenuToTheHallOfFame) {
       }
     });
   });
-  roadTimer.start(5);
-  QTimer::singleShot(0, [] { QTest::mouseClick(F2_MENI->BTsSCEN, Qt::LeftButton); });
-  ASSERT_TRUE(RunUntil([] { return Form1->isVisible() && Form::Active() == Form1 && GVREME == 1; }, 60000))
-      << ::testing::PrintToString(road) << " active " << (Form::Active() ? Form::Active()->Name() : "none") << " turn "
-      << GVREME << " codes " << ::testing::PrintToString(codes) << " boxes " << ::testing::PrintToString(messages)
-      << " scenario " << int(ScenarioNumber) << " initialised " << int(MissionInitialised) << " briefing "
-      << F08_UVOD->isVisible() << " kupi " << F6_KUPI->isVisible() << " PP " << PlayerProductionPoints;
-  roadTimer.stop();
-  EXPECT_EQ(GameType, 2);
-  EXPECT_EQ(CurrentScenario.Name.str(), "CORAL SEA");
-  ASSERT_EQ(Objectives[1].Kind, KindEliminate);
-  ASSERT_EQ(AirDeploymentMode, 1) << "the fighter waits to be placed";
-
-  // The fighter goes on the first free land by an own port.
-  QTest::mouseClick(Form1->PBAVION, Qt::LeftButton, {}, QPoint(60, 10));
-  ASSERT_NE(PlaneBeingPlaced, 0);
-  bool placed = false;
-  for (i32 y = 1; y <= MapHeight && !placed; ++y)
-    for (i32 x = 1; x <= MapWidth && !placed; ++x) {
-      if (!CanPlaceAirUnit(static_cast<u8>(x), static_cast<u8>(y), PortOwnerPlayer)) continue;
-      ShowCell(x, y);
-      ClickCell(Qt::LeftButton, x, y);
-      placed = AirDeploymentMode == 0;
-    }
-  ASSERT_TRUE(placed);
+  // The road into a mission, and the fighter placed on the first free land by an own port.
+  auto startMission = [&] {
+    road.clear();
+    roadTimer.start(5);
+    QTimer::singleShot(0, [] { QTest::mouseClick(F2_MENI->BTsSCEN, Qt::LeftButton); });
+    ASSERT_TRUE(RunUntil([] { return Form1->isVisible() && Form::Active() == Form1 && GVREME == 1; }, 60000))
+        << ::testing::PrintToString(road) << " active " << (Form::Active() ? Form::Active()->Name() : "none")
+        << " turn " << GVREME << " boxes " << ::testing::PrintToString(messages);
+    roadTimer.stop();
+    EXPECT_EQ(GameType, 2);
+    EXPECT_EQ(CurrentScenario.Name.str(), "CORAL SEA");
+    ASSERT_EQ(Objectives[1].Kind, KindEliminate);
+    ASSERT_EQ(AirDeploymentMode, 1) << "the fighter waits to be placed";
+    QTest::mouseClick(Form1->PBAVION, Qt::LeftButton, {}, QPoint(60, 10));
+    ASSERT_NE(PlaneBeingPlaced, 0);
+    bool placed = false;
+    for (i32 y = 1; y <= MapHeight && !placed; ++y)
+      for (i32 x = 1; x <= MapWidth && !placed; ++x) {
+        if (!CanPlaceAirUnit(static_cast<u8>(x), static_cast<u8>(y), PortOwnerPlayer)) continue;
+        ShowCell(x, y);
+        ClickCell(Qt::LeftButton, x, y);
+        placed = AirDeploymentMode == 0;
+      }
+    ASSERT_TRUE(placed);
+  };
+  startMission();
+  if (HasFatalFailure()) return;
 
   // Turn 1: every unit stands in turn (its sweep may find contacts, which the helper fires
   // at); the last one ends the turn and the computer plays its phase.
@@ -770,6 +772,46 @@ TEST_F(EndForm, TheWholeGameFromTheMenuToTheHallOfFame) {
   EXPECT_EQ(ScoreTable[1].ScenarioName, "CORAL SEA");
   EXPECT_EQ(ScoreTable[1].Score, shownScore);
   EXPECT_EQ(ScoreTable[1].MajorVictories, 1);
+
+  // A second game after the first: the same road, and the mission left through the HQ's
+  // EXIT TO MENU. The end form starts afresh and asks for no name.
+  codes.clear();
+  poll.stop();
+  startMission();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(GVREME, 1);
+  EXPECT_EQ(MissionEnded, 0);
+  InstallYesNoHook([](const std::string&) { return true; });
+  player.road.clear();
+  player.atEndForm = [&] {
+    EXPECT_EQ(EndFormFullPaint, 1);
+    EXPECT_EQ(MissionOutcome, OutcomeAborted);
+    EXPECT_TRUE(F85_KRAJ->lbTEXT->isVisible());
+    EXPECT_EQ(Caption(F85_KRAJ->lbTEXT), "MISSION ABORTED");
+    EXPECT_FALSE(F85_KRAJ->lbRANK->isVisible());
+    Shot(*F85_KRAJ, "whole_game_aborted");
+  };
+  poll.start(5);
+  QTimer hq;
+  QObject::connect(&hq, &QTimer::timeout, [&] {
+    if (Form::Active() != F95_HQ) return;
+    hq.stop();
+    QTimer::singleShot(0, &player.alive, [] { QTest::mouseClick(F95_HQ->btEND, Qt::LeftButton); });
+  });
+  hq.start(5);
+  handled = false;
+  QTimer::singleShot(0, [&] {
+    QTest::mouseClick(Form1->btHQ, Qt::LeftButton);
+    handled = true;
+  });
+  ASSERT_TRUE(RunUntil([&] { return handled && !ContinueAfterMissionPending() && player.road.size() == 1; }, 60000));
+  EXPECT_EQ(player.road, Road({"end form"}));
+  EXPECT_EQ(Form::Active(), F2_MENI);
+  EXPECT_EQ(MissionScore, 0);
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[1].PlayerName, "HALSEY");
+  EXPECT_EQ(ScoreTable[2].GameType, 0);
+  InstallYesNoHook(nullptr);
   helper.stop();
   InstallEnemyPhase(nullptr);
 }

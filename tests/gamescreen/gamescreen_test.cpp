@@ -7,6 +7,7 @@
 #include "rules/overlays.h"
 #include "rules/reach.h"
 #include "rules/turns.h"
+#include "state/setupnotes.h"
 
 namespace {
 
@@ -219,6 +220,18 @@ TEST_F(Board, ALoadedGameIsSetUpOnceAndGetsItsCornerOverlaysBack) {
   Form1->btHQClick();
   EXPECT_EQ(GVREME, 5);
   EXPECT_EQ(banners, 1);
+}
+
+TEST_F(Board, WhatTheSetUpLeftOutIsInTheReportList) {
+  Place(P1, Destroyer, 5, 5);
+  ClearSetUpNotes();
+  NoteSetUpProblem("No free place in the home areas for DE ONE; it is left out.");
+  Open();
+  ASSERT_EQ(Form1->LBinfo->count(), 1);
+  EXPECT_EQ(Form1->LBinfo->item(0)->text(), "No free place in the home areas for DE ONE; it is left out.");
+  NoteSetUpProblem("No free place in the home areas for DE TWO; it is left out.");
+  EXPECT_EQ(Form1->LBinfo->item(0)->text(), "No free place in the home areas for DE TWO; it is left out.");
+  ClearSetUpNotes();
 }
 
 TEST_F(Board, EndOfTheMissionClosesTheScreenForTheEndForm) {

@@ -364,8 +364,7 @@ TEST_F(MessageFormTest, SaveGameOnTheBannerSavesTheTurnBeforeThroughTheDialog) {
            EXPECT_EQ(fs::path(d->directory().absolutePath().toStdString()), fs::path(SaveFolder()));
            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
            ASSERT_NE(name, nullptr);
-           EXPECT_EQ(name->text().toStdString(), "Coral Sea T5") << "the proposed name";
-           EXPECT_EQ(GVREME, 5);
+           EXPECT_EQ(name->text().toStdString(), "Coral Sea T4") << "the proposed name, of the turn saved";
            AnswerSaveDialog("Before The Storm");
          });
   Watchdog watchdog;

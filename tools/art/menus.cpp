@@ -225,43 +225,162 @@ QImage MessagePicture(int kind, uint32_t seed) {
   return PaintScene(346, 240, scene);
 }
 
+// One officer's head and shoulders for each level, older and higher in rank from left to
+// right: a young cadet in a white cap, a captain with a moustache and gold on his cap's
+// peak, a grey-bearded admiral with oak leaves, broad stripes and rows of ribbons.
 QImage Portrait(int level) {
-  // A head and shoulders in uniform; the sleeve rings and cap badge grow with the level.
-  QImage img = NewOpaque(76, 93, QColor(120, 130, 150));
-  QPainter p(&img);
+  constexpr int k = 4;  // drawn at four times the size, then shrunk smooth
+  QImage big = NewOpaque(76 * k, 93 * k, Qt::black);
+  QPainter p(&big);
   Antialias(p);
+  p.scale(k, k);
+  const QColor backTop[3] = {QColor(170, 200, 226), QColor(140, 156, 150), QColor(120, 40, 44)};
+  const QColor backBottom[3] = {QColor(96, 130, 170), QColor(70, 84, 82), QColor(40, 14, 20)};
   QLinearGradient g(0, 0, 0, 93);
-  g.setColorAt(0, QColor(150, 170, 196));
-  g.setColorAt(1, QColor(70, 80, 100));
-  p.fillRect(img.rect(), g);
-  p.setPen(QPen(QColor(20, 24, 40), 1));
-  p.setBrush(QColor(22, 30, 64));
-  p.drawRoundedRect(QRectF(6, 62, 64, 40), 18, 18);
-  p.setBrush(QColor(240, 240, 236));
-  p.drawPolygon(QPolygonF({{30, 62}, {46, 62}, {38, 78}}));
-  p.setBrush(QColor(222, 184, 150));
-  p.drawRect(QRectF(32, 50, 12, 14));
-  p.drawEllipse(QRectF(24, 22, 28, 34));
-  p.setBrush(QColor(40, 30, 20));
-  p.drawEllipse(QPointF(33, 37), 1.6, 1.6);
-  p.drawEllipse(QPointF(43, 37), 1.6, 1.6);
-  p.setPen(QPen(QColor(120, 70, 60), 1.2));
-  p.drawLine(QPointF(34, 47), QPointF(42, 47));
-  if (level == 2) {
-    p.setPen(QPen(QColor(200, 200, 200), 2));
-    p.drawLine(QPointF(28, 44), QPointF(30, 52));
-    p.drawLine(QPointF(48, 44), QPointF(46, 52));
+  g.setColorAt(0, backTop[level]);
+  g.setColorAt(1, backBottom[level]);
+  p.fillRect(QRectF(0, 0, 76, 93), g);
+  const QColor gold(226, 186, 70), navy(20, 28, 60), ink(20, 16, 14);
+  const QColor skin[3] = {QColor(236, 196, 164), QColor(214, 170, 134), QColor(206, 164, 138)};
+  const QColor hair[3] = {QColor(150, 104, 56), QColor(46, 34, 26), QColor(206, 206, 204)};
+  // Shoulders and jacket, the shirt and tie at the neck.
+  p.setPen(QPen(QColor(8, 10, 24), 0.6));
+  p.setBrush(navy);
+  p.drawRoundedRect(QRectF(level == 2 ? 2 : 5, 64, level == 2 ? 72 : 66, 40), 16, 16);
+  p.setBrush(QColor(244, 244, 240));
+  p.drawPolygon(QPolygonF({{31, 64}, {45, 64}, {38, 80}}));
+  p.setBrush(ink);
+  p.drawPolygon(QPolygonF({{36.5, 66}, {39.5, 66}, {40, 78}, {38, 81}, {36, 78}}));
+  // Lapels.
+  p.setBrush(navy.darker(130));
+  p.drawPolygon(QPolygonF({{29, 64}, {36, 82}, {30, 90}, {22, 70}}));
+  p.drawPolygon(QPolygonF({{47, 64}, {40, 82}, {46, 90}, {54, 70}}));
+  // Shoulder boards: plain for the cadet, four stripes for the captain, a broad stripe and
+  // stars for the admiral.
+  for (double sx : {8.0, 54.0}) {
+    const QRectF board(sx, 66, 14, 5);
+    p.setBrush(level == 0 ? navy.lighter(150) : level == 1 ? navy : gold);
+    p.drawRect(board);
+    if (level == 1)
+      for (int s = 0; s < 4; ++s) p.fillRect(QRectF(sx + 1 + s * 3.2, 66.5, 1.6, 4), gold);
+    if (level == 2) {
+      p.setBrush(QColor(250, 236, 180));
+      for (int s = 0; s < 2; ++s) p.drawEllipse(QPointF(sx + 4 + s * 6, 68.5), 1.4, 1.4);
+    }
   }
-  p.setPen(QPen(QColor(10, 10, 20), 1));
-  p.setBrush(level == 0 ? QColor(240, 240, 236) : QColor(22, 30, 64));
-  p.drawRoundedRect(QRectF(20, 16, 36, 10), 4, 4);
-  p.setBrush(QColor(20, 20, 24));
-  p.drawRect(QRectF(22, 24, 32, 4));
-  p.setBrush(QColor(226, 184, 60));
-  p.drawEllipse(QPointF(38, 21), 2.5 + level, 2.5 + level * 0.5);
-  for (int k = 0; k <= level; ++k) p.fillRect(QRectF(10, 86 - k * 4, 16, 2), QColor(226, 184, 60));
+  // The cadet's white collar patches; the captain's ribbons; the admiral's rows of ribbons
+  // and the cross at his collar.
+  if (level == 0) {
+    p.setBrush(QColor(240, 240, 236));
+    p.drawRect(QRectF(24, 70, 4, 3));
+    p.drawRect(QRectF(48, 70, 4, 3));
+  }
+  const QColor ribbons[6] = {QColor(200, 40, 40), QColor(40, 90, 180), QColor(230, 200, 60),
+                             QColor(30, 140, 70), QColor(240, 240, 240), QColor(130, 40, 140)};
+  const int rows = level == 1 ? 1 : level == 2 ? 3 : 0;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 3; ++c)
+      p.fillRect(QRectF(12 + c * 4.2, 80 - r * 2.6, 4, 2.2), ribbons[(r * 3 + c + level) % 6]);
+  if (level == 2) {
+    p.setBrush(gold);
+    p.setPen(QPen(QColor(90, 60, 10), 0.4));
+    p.drawPolygon(QPolygonF({{38, 82}, {40, 85}, {38, 88}, {36, 85}}));
+  }
+  // Neck, ears and face: round and young, lean, heavy and old.
+  p.setPen(QPen(QColor(110, 70, 50), 0.6));
+  p.setBrush(skin[level]);
+  p.drawRect(QRectF(32, 50, 12, 15));
+  const QRectF face = level == 0 ? QRectF(24, 24, 28, 32) : level == 1 ? QRectF(25, 22, 26, 36) : QRectF(23, 23, 30, 35);
+  p.drawEllipse(QRectF(face.left() - 3, 36, 5, 8));
+  p.drawEllipse(QRectF(face.right() - 2, 36, 5, 8));
+  p.drawEllipse(face);
+  // Hair at the temples.
+  p.setPen(Qt::NoPen);
+  p.setBrush(hair[level]);
+  p.drawEllipse(QRectF(face.left() - 0.5, 27, 5, 10));
+  p.drawEllipse(QRectF(face.right() - 4.5, 27, 5, 10));
+  // Brows, eyes and mouth.
+  const double ex = face.center().x();
+  p.setPen(QPen(level == 2 ? QColor(200, 200, 200) : hair[level].darker(120), level == 0 ? 0.9 : 1.5));
+  p.drawLine(QPointF(ex - 9, 33.5 - (level == 0 ? 1 : 0)), QPointF(ex - 3, level == 2 ? 34.5 : 33.5));
+  p.drawLine(QPointF(ex + 3, level == 2 ? 34.5 : 33.5), QPointF(ex + 9, 33.5 - (level == 0 ? 1 : 0)));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(250, 250, 250));
+  p.drawEllipse(QPointF(ex - 5.5, 37), 2.4, 1.5);
+  p.drawEllipse(QPointF(ex + 5.5, 37), 2.4, 1.5);
+  p.setBrush(level == 0 ? QColor(70, 110, 160) : QColor(50, 40, 30));
+  p.drawEllipse(QPointF(ex - 5.5, 37), 1.2, 1.2);
+  p.drawEllipse(QPointF(ex + 5.5, 37), 1.2, 1.2);
+  p.setPen(QPen(QColor(150, 100, 80), 0.8));
+  p.drawLine(QPointF(ex, 38), QPointF(ex - 1.2, 44));
+  p.drawLine(QPointF(ex - 1.2, 44), QPointF(ex + 1, 44.5));
+  if (level == 0) {
+    // A young smile and rosy cheeks.
+    p.setBrush(QColor(240, 150, 140, 90));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(ex - 8, 44), 3, 2);
+    p.drawEllipse(QPointF(ex + 8, 44), 3, 2);
+    p.setPen(QPen(QColor(150, 60, 60), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(ex - 5, 45, 10, 4), 200 * 16, 140 * 16);
+  } else if (level == 1) {
+    // Lines of the years and a dark moustache over a firm mouth.
+    p.setPen(QPen(QColor(160, 110, 90), 0.6));
+    p.drawLine(QPointF(ex - 7, 42), QPointF(ex - 6, 49));
+    p.drawLine(QPointF(ex + 7, 42), QPointF(ex + 6, 49));
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair[1]);
+    p.drawEllipse(QRectF(ex - 6, 45.5, 12, 3.5));
+    p.setPen(QPen(QColor(120, 60, 50), 1));
+    p.drawLine(QPointF(ex - 3, 50.5), QPointF(ex + 3, 50.5));
+  } else {
+    // A full grey beard and moustache, and a stern mouth in it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 214, 212));
+    QPainterPath beard;
+    beard.moveTo(face.left() + 1, 40);
+    beard.cubicTo(face.left() + 2, 62, face.right() - 2, 62, face.right() - 1, 40);
+    beard.lineTo(face.right() - 5, 44);
+    beard.cubicTo(ex + 4, 47, ex - 4, 47, face.left() + 5, 44);
+    beard.closeSubpath();
+    p.drawPath(beard);
+    p.setBrush(QColor(196, 196, 194));
+    p.drawEllipse(QRectF(ex - 7, 44.5, 14, 4));
+    p.setPen(QPen(QColor(110, 50, 50), 1));
+    p.drawLine(QPointF(ex - 2.5, 50.5), QPointF(ex + 2.5, 50.5));
+    p.setPen(QPen(QColor(150, 110, 90), 0.6));
+    p.drawLine(QPointF(ex - 8, 29), QPointF(ex + 8, 29));
+  }
+  // The cap: white top for the cadet, navy with gold on the peak for the captain, navy with a
+  // gold band and two rows of oak leaves for the admiral.
+  p.setPen(QPen(QColor(10, 10, 20), 0.6));
+  p.setBrush(level == 0 ? QColor(246, 246, 242) : navy);
+  p.drawEllipse(QRectF(face.left() - 5, 12, face.width() + 10, 12));
+  p.setBrush(level == 2 ? gold.darker(115) : QColor(20, 20, 24));
+  p.drawRect(QRectF(face.left() - 1, 19, face.width() + 2, 6));
+  p.setBrush(QColor(16, 16, 18));
+  QPainterPath peak;
+  peak.moveTo(face.left() - 1, 25);
+  peak.cubicTo(face.left() + 4, 31, face.right() - 4, 31, face.right() + 1, 25);
+  peak.closeSubpath();
+  p.drawPath(peak);
+  if (level >= 1) {
+    p.setPen(QPen(gold, 1.1));
+    for (int row = 0; row < level; ++row)
+      for (double u = face.left() + 3; u < face.right() - 2; u += 3)
+        p.drawLine(QPointF(u, 26.2 + row * 1.6), QPointF(u + 1.8, 27.2 + row * 1.6));
+    p.setPen(QPen(gold, 0.7));
+    p.drawLine(QPointF(face.left(), 25), QPointF(face.right(), 25));
+  }
+  // The badge: a small anchor in a wreath, larger with the rank.
+  p.setPen(QPen(gold, 0.9));
+  p.setBrush(Qt::NoBrush);
+  const double bx = face.center().x(), br = 2.6 + level;
+  p.drawEllipse(QPointF(bx, 19), br, br * 0.8);
+  p.drawLine(QPointF(bx, 17), QPointF(bx, 21.5));
+  p.drawArc(QRectF(bx - 1.8, 19.5, 3.6, 2.5), 180 * 16, 180 * 16);
   p.end();
-  return img;
+  return big.scaled(76, 93, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace

@@ -213,49 +213,176 @@ void Ship(QPainter& p, const Frame& f, const Look& look, const Palette& pal) {
   }
 }
 
-void Plane(QPainter& p, const Frame& f, const Look& look, const Palette& pal) {
-  const bool big = look.kind == Kind::Bomber || look.kind == Kind::HeavyBomber ||
-                   look.kind == Kind::StrategicBomber || look.kind == Kind::FlyingBoat;
-  const double cy = 0.5, fh = big ? 0.2 : 0.16;
-  QPainterPath body;
-  body.moveTo(f.P(0.02, cy + 0.02));
-  body.cubicTo(f.P(0.3, cy + fh * 0.6), f.P(0.8, cy + fh), f.P(0.97, cy + fh * 0.3));
-  body.cubicTo(f.P(1.0, cy), f.P(0.95, cy - fh * 0.8), f.P(0.8, cy - fh * 0.7));
-  body.cubicTo(f.P(0.5, cy - fh * 0.5), f.P(0.2, cy - fh * 0.2), f.P(0.02, cy - 0.01));
-  body.closeSubpath();
-  // Tail fin and tail plane.
-  QPainterPath fin;
-  fin.moveTo(f.P(0.02, cy));
-  fin.lineTo(f.P(0.0, cy + 0.36));
-  fin.lineTo(f.P(0.08, cy + 0.36));
-  fin.lineTo(f.P(0.2, cy + 0.05));
-  fin.closeSubpath();
-  Fill(p, fin, pal.plane, pal.outline);
-  Fill(p, body, pal.plane, pal.outline);
-  if (look.kind == Kind::FlyingBoat) {
-    QPainterPath keel;
-    keel.moveTo(f.P(0.3, cy - fh * 0.4));
-    keel.lineTo(f.P(0.9, cy - fh * 0.7));
-    keel.lineTo(f.P(0.7, cy - fh * 1.3));
-    keel.closeSubpath();
-    Fill(p, keel, pal.planeDark, pal.outline);
+// The build of each kind of aircraft, seen from the side with the nose to the right.
+struct Airframe {
+  double body = 0.13;      // half the fuselage depth
+  double noseDrop = 0.0;   // how far the nose sits below the tail line
+  int engines = 1;         // 1 in the nose; 2 or 4: nacelles on the wing (those of the near side drawn)
+  bool glazedNose = false, dorsalTurret = false, tailTurret = false, torpedo = false, hull = false;
+  double canopyU = 0.62, canopyLen = 0.12;  // where the cockpit glass starts and how long it is
+  double wingU = 0.55, chord = 0.22;        // the wing's middle and depth
+  double wingV = 0.0;                        // wing height from the fuselage's middle (high wing > 0)
+  double fin = 0.34;                         // fin height over the fuselage
+  bool twinFins = false;
+};
+
+Airframe AirframeOf(Kind k) {
+  Airframe a;
+  switch (k) {
+    case Kind::Fighter: a.body = 0.20; a.canopyU = 0.5; a.canopyLen = 0.13; a.wingU = 0.62; a.chord = 0.2; a.wingV = -0.09; break;
+    case Kind::TwinFighter:
+      a.engines = 2; a.body = 0.18; a.canopyU = 0.5; a.canopyLen = 0.24; a.wingU = 0.58; a.wingV = -0.02; a.twinFins = true; break;
+    case Kind::Naval:
+      a.body = 0.20; a.canopyU = 0.38; a.canopyLen = 0.34; a.wingU = 0.6; a.chord = 0.24; a.wingV = -0.1; a.torpedo = true; break;
+    case Kind::FlyingBoat:
+      a.engines = 2; a.body = 0.23; a.noseDrop = 0.06; a.hull = true; a.canopyU = 0.76; a.canopyLen = 0.1; a.wingU = 0.55;
+      a.wingV = 0.34; a.fin = 0.3; break;
+    case Kind::Bomber:
+      a.engines = 2; a.body = 0.20; a.glazedNose = true; a.dorsalTurret = true; a.canopyU = 0.66; a.canopyLen = 0.12;
+      a.wingU = 0.56; a.wingV = 0.0; a.twinFins = true; break;
+    case Kind::HeavyBomber:
+      a.engines = 4; a.body = 0.23; a.glazedNose = true; a.dorsalTurret = true; a.tailTurret = true; a.canopyU = 0.7;
+      a.canopyLen = 0.1; a.wingU = 0.56; a.wingV = -0.02; a.fin = 0.44; break;
+    case Kind::StrategicBomber:
+      a.engines = 4; a.body = 0.22; a.glazedNose = true; a.tailTurret = true; a.canopyU = 0.86; a.canopyLen = 0.1;
+      a.wingU = 0.55; a.wingV = -0.02; a.fin = 0.56; break;
+    default: break;
   }
-  // Wing seen edge-on, engines under it, cockpit glass.
-  const double wu = big ? 0.5 : 0.58;
-  Block(p, f, wu - 0.14, cy - 0.02, wu + 0.12, cy + 0.04, pal.planeDark, pal.outline);
-  if (big || look.kind == Kind::TwinFighter)
-    Block(p, f, wu + 0.02, cy - 0.1, wu + 0.16, cy + 0.0, pal.planeDark, pal.outline);
-  p.setBrush(QColor(120, 170, 210));
-  p.setPen(QPen(pal.outline, 0.8));
-  p.drawEllipse(QRectF(f.P(big ? 0.8 : 0.62, cy + fh + 0.08), f.P(big ? 0.9 : 0.74, cy + fh * 0.5)));
-  // Roundel of the side.
+  return a;
+}
+
+void Propeller(QPainter& p, QPointF hub, double r, const Palette& pal) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 40, 40, 110));
+  p.drawEllipse(QRectF(hub.x() - r * 0.1, hub.y() - r, r * 0.2, r * 2));
+  p.setBrush(pal.outline);
+  p.drawEllipse(hub, r * 0.14, r * 0.2);
+}
+
+void Plane(QPainter& p, const Frame& f, const Look& look, const Palette& pal) {
+  const Airframe a = AirframeOf(look.kind);
+  const double cy = 0.52, b = a.body;
+  const double pen = std::max(0.7, f.box.height() * 0.03);
+  const QColor glass(150, 196, 226), glassDark(70, 110, 150);
+  // Tail plane seen edge-on, then the fin (two for twin-finned types, the far one darker).
+  Block(p, f, 0.0, cy + b * 0.1, 0.16, cy + b * 0.45, pal.planeDark, pal.outline);
+  auto fin = [&](double du, QColor c) {
+    QPainterPath path;
+    path.moveTo(f.P(0.02 + du, cy + b * 0.4));
+    path.lineTo(f.P(0.0 + du, cy + b + a.fin));
+    path.cubicTo(f.P(0.05 + du, cy + b + a.fin + 0.04), f.P(0.1 + du, cy + b + a.fin), f.P(0.12 + du, cy + b + a.fin * 0.8));
+    path.lineTo(f.P(0.24 + du, cy + b * 0.8));
+    path.closeSubpath();
+    Fill(p, path, c, pal.outline, pen);
+  };
+  if (a.twinFins) fin(0.03, pal.planeDark);
+  fin(0.0, pal.plane);
+  // Fuselage: slim at the tail, full at the wing, the nose round, glazed or a boat's bow.
+  QPainterPath body;
+  const double top = cy + b, bottom = cy - b, noseV = cy - a.noseDrop;
+  body.moveTo(f.P(0.0, cy + b * 0.35));
+  body.cubicTo(f.P(0.25, top), f.P(0.55, top + 0.01), f.P(0.86, top - 0.01));
+  if (a.glazedNose) {
+    body.cubicTo(f.P(0.95, top - 0.02), f.P(1.0, noseV + b * 0.3), f.P(1.0, noseV));
+    body.cubicTo(f.P(1.0, noseV - b * 0.5), f.P(0.95, bottom), f.P(0.86, bottom));
+  } else if (a.hull) {
+    body.cubicTo(f.P(0.96, top - 0.03), f.P(1.0, noseV), f.P(0.97, noseV - b * 0.8));
+    body.lineTo(f.P(0.62, bottom - 0.06));
+    body.lineTo(f.P(0.58, bottom));
+  } else {
+    body.cubicTo(f.P(0.95, top - 0.02), f.P(0.98, cy + b * 0.6), f.P(0.98, cy));
+    body.cubicTo(f.P(0.98, cy - b * 0.7), f.P(0.93, bottom), f.P(0.84, bottom));
+  }
+  body.cubicTo(f.P(0.5, bottom - (a.hull ? 0.0 : 0.01)), f.P(0.22, cy - b * 0.4), f.P(0.0, cy + b * 0.15));
+  body.closeSubpath();
+  Fill(p, body, pal.plane, pal.outline, pen);
+  // A darker belly band and the panel line along the side.
+  p.setPen(QPen(pal.planeDark, pen * 0.8));
+  p.drawLine(f.P(0.1, cy), f.P(0.85, cy - b * 0.1));
+  if (a.glazedNose) {
+    QPainterPath nose;
+    nose.moveTo(f.P(0.9, top - 0.02));
+    nose.cubicTo(f.P(0.97, top - 0.03), f.P(1.0, noseV + b * 0.3), f.P(1.0, noseV));
+    nose.cubicTo(f.P(1.0, noseV - b * 0.5), f.P(0.96, bottom + 0.01), f.P(0.9, bottom + 0.01));
+    nose.closeSubpath();
+    Fill(p, nose, glass, pal.outline, pen * 0.8);
+    p.setPen(QPen(glassDark, pen * 0.6));
+    p.drawLine(f.P(0.94, top - 0.02), f.P(0.95, bottom + 0.02));
+  } else if (a.engines == 1) {
+    // The engine cowling and the spinner in the nose.
+    Block(p, f, 0.88, cy - b * 0.8, 0.97, cy + b * 0.8, pal.planeDark, pal.outline);
+    Propeller(p, f.P(1.0, cy), f.box.height() * (b + 0.2), pal);
+  } else {
+    Propeller(p, f.P(0.995, cy), f.box.height() * 0.08, pal);
+  }
+  // Cockpit glass with its frames.
+  {
+    const double u0 = a.canopyU, u1 = a.canopyU + a.canopyLen, h = std::max(0.1, b * 0.75);
+    QPainterPath c;
+    c.moveTo(f.P(u0 - 0.02, top - 0.01));
+    c.cubicTo(f.P(u0, top + h), f.P(u1 - 0.02, top + h), f.P(u1 + 0.03, top - 0.01));
+    c.closeSubpath();
+    Fill(p, c, glass, pal.outline, pen * 0.8);
+    p.setPen(QPen(glassDark, pen * 0.6));
+    for (double u = u0 + 0.04; u < u1; u += 0.05) p.drawLine(f.P(u, top), f.P(u, top + h * 0.8));
+  }
+  if (a.dorsalTurret) {
+    p.setBrush(glass);
+    p.setPen(QPen(pal.outline, pen * 0.8));
+    p.drawChord(f.R(0.4, top - 0.06, 0.5, top + 0.12), 0, 180 * 16);
+    p.drawLine(f.P(0.42, top + 0.07), f.P(0.3, top + 0.1));
+  }
+  if (a.tailTurret) {
+    p.setBrush(glass);
+    p.setPen(QPen(pal.outline, pen * 0.8));
+    p.drawEllipse(f.R(-0.02, cy + b * 0.0, 0.05, cy + b * 0.5));
+  }
+  // The wing: its root on the fuselage, seen a little from below, and the engines on it.
+  {
+    const double wv = cy + a.wingV, u0 = a.wingU - a.chord / 2, u1 = a.wingU + a.chord / 2;
+    if (a.wingV > b) {
+      // A parasol wing on its struts over the hull.
+      p.setPen(QPen(pal.outline, pen));
+      p.drawLine(f.P(u0 + 0.04, top), f.P(u0 + 0.06, wv));
+      p.drawLine(f.P(u1 - 0.06, top), f.P(u1 - 0.04, wv));
+    }
+    QPainterPath wing;
+    wing.moveTo(f.P(u0, wv + 0.02));
+    wing.lineTo(f.P(u1 - 0.03, wv + 0.05));
+    wing.cubicTo(f.P(u1 + 0.01, wv + 0.05), f.P(u1 + 0.01, wv - 0.03), f.P(u1 - 0.03, wv - 0.04));
+    wing.lineTo(f.P(u0, wv - 0.02));
+    wing.closeSubpath();
+    Fill(p, wing, pal.planeDark, pal.outline, pen);
+    // Engine nacelles ahead of the wing, the inner one nearer the nose, each with its disc.
+    for (int e = a.engines / 2 - 1; e >= 0; --e) {
+      const double eu = u1 + 0.06 - e * 0.05, ev = wv - 0.01 + e * 0.06;
+      QPainterPath nacelle;
+      nacelle.moveTo(f.P(eu - 0.2, ev + 0.05));
+      nacelle.lineTo(f.P(eu - 0.02, ev + 0.07));
+      nacelle.cubicTo(f.P(eu + 0.02, ev + 0.07), f.P(eu + 0.03, ev - 0.06), f.P(eu - 0.02, ev - 0.06));
+      nacelle.lineTo(f.P(eu - 0.2, ev - 0.03));
+      nacelle.closeSubpath();
+      Fill(p, nacelle, e == 0 ? pal.plane : pal.planeDark, pal.outline, pen);
+      Propeller(p, f.P(eu + 0.025, ev + 0.005), f.box.height() * 0.22, pal);
+    }
+    if (a.hull) {
+      // The wing-tip float below the wing.
+      p.setPen(QPen(pal.outline, pen * 0.8));
+      p.drawLine(f.P(a.wingU, wv - 0.02), f.P(a.wingU, cy - b - 0.06));
+      p.setBrush(pal.plane);
+      p.drawEllipse(f.R(a.wingU - 0.06, cy - b - 0.12, a.wingU + 0.06, cy - b - 0.04));
+    }
+  }
+  if (a.torpedo) {
+    p.setBrush(QColor(70, 74, 78));
+    p.setPen(QPen(pal.outline, pen * 0.8));
+    p.drawRoundedRect(f.R(0.42, cy - b - 0.12, 0.78, cy - b - 0.03), 3, 3);
+  }
+  // Roundel of the side on the fuselage.
+  p.setPen(QPen(QColor(240, 240, 240), pen * 0.8));
   p.setBrush(pal.accent);
-  const double r = f.box.height() * 0.08;
-  p.drawEllipse(f.P(0.35, cy + 0.02), r, r);
-  if (look.kind == Kind::Naval) Block(p, f, 0.45, cy - fh - 0.1, 0.75, cy - fh - 0.03, pal.outline, pal.outline);
-  // Propeller disc.
-  p.setPen(QPen(pal.outline, 1.2));
-  if (!big) p.drawLine(f.P(0.995, cy + 0.3), f.P(0.995, cy - 0.25));
+  const double r = f.box.height() * std::max(0.07, b * 0.6);
+  p.drawEllipse(f.P(0.3, cy + 0.02), r, r);
 }
 
 void Gun(QPainter& p, const Frame& f, const Look& look, const Palette& pal) {

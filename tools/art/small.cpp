@@ -75,8 +75,13 @@ Sheet TypePictures() {
     const int type = IconType(i);
     const Look look = TypeLook(type);
     if (type != 0) {
-      if (IsPlaneKind(look.kind))
-        DrawSideUnit(p, QRectF(20, 4, 80, 22), look, PlayerPalette());
+      if (IsPlaneKind(look.kind)) {
+        // Fighters small, the heavy bombers nearly the width of the picture.
+        const double len = look.kind == Kind::Fighter ? 76 : look.kind == Kind::StrategicBomber ? 112
+                         : look.kind == Kind::HeavyBomber ? 108 : look.kind == Kind::Naval ? 86 : 98;
+        const double height = std::min(len * 0.3, 26.0);
+        DrawSideUnit(p, QRectF((120 - len) / 2, 13 - height / 2, len, height), look, PlayerPalette());
+      }
       else if (look.kind == Kind::Artillery)
         DrawSideUnit(p, QRectF(30, 2, 60, 26), look, PlayerPalette());
       else {
