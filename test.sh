@@ -6,6 +6,12 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
+# The fuzzers of the loaders, in a build of their own, whenever clang is there (scripts/fuzz.sh runs them).
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_FUZZ=ON -DMAREVIA_TESTS=OFF \
+    -DMAREVIA_BENCH=OFF -DMAREVIA_FUZZ_GAME_DIR="$PWD/build-test/game" >/dev/null
+  cmake --build build-fuzz -j"$(nproc)" --target fuzzers
+fi
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMAREVIA_TESTS=OFF -DMAREVIA_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)"

@@ -35,7 +35,7 @@ if [[ -z ${FUZZ_NO_BUILD:-} ]]; then
   # The fuzzers themselves.
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DMAREVIA_FUZZ=ON -DMAREVIA_TESTS=OFF \
     -DMAREVIA_BENCH=OFF -DMAREVIA_FUZZ_GAME_DIR="$here/build-test/game" >/dev/null
-  cmake --build build-fuzz -j"$jobs" --target $(for t in $targets; do echo "fuzz_$t"; done) >/dev/null
+  cmake --build build-fuzz -j"$jobs" --target fuzzers >/dev/null
 fi
 [[ $seconds -eq 0 ]] && exit 0
 

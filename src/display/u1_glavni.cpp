@@ -745,7 +745,7 @@ void TForm1::BtREPAIRClick() {
   BtREPAIR->setEnabled(false);
   ShowMoveRange(id, false);
   u.Acted = 1;
-  ::DrawShipStatusStrip();
+  DrawShipStatusStrip();
   CheckMissionOutcome();
   if (GameOver != 0) ::EndMission();
   else if (GroupMode == 0) SelectNextUnit();

@@ -244,6 +244,11 @@ std::vector<Screen> Screens() {
       {"defeat", {"BMP/MENI/PORAZ.BMP"}, {3, 3}, EndOfMission("DEFEAT", kNavy)},
       {"HQ", {"BMP/MENI/HQ.BMP"}, {0, 0}, Headquarters()},
       {"purchase", {"BMP/MENI/KRATKITIRP.BMP"}, {1, 368}, Purchase()},
+      // The losses page writes its headings on the page's picture itself.
+      {"losses page",
+       {"BMP/MENI/LEX.BMP"},
+       {0, 0},
+       {{102, 575, "ARIAL", 9, true, kYellow, "LOST UNITS"}, {500, 575, "ARIAL", 9, true, kYellow, "DESTROYED ENEMY UNITS"}}},
       {"mission picture",
        MissionPictures(),
        {0, 0},

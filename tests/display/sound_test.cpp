@@ -88,7 +88,9 @@ std::vector<short> ReadSamples(const std::filesystem::path& path) {
   std::ifstream f(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   std::vector<short> out(bytes.size() / 2);
-  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  // The audio thread may not have written the file yet: an empty vector's data() may be null,
+  // which memcpy does not take even for no bytes.
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * 2);
   return out;
 }
 

@@ -52,6 +52,9 @@ struct GameScreen : ::testing::Test {
     ResetCampaignState();
     CurrentScenario = ScenarioRecord{};
     CreateForms();
+    // The selection's blink is driven by hand where a test wants it: the real 300 ms one would
+    // redraw the selected cell between two pictures compared whenever the machine is slow.
+    Form1->Tblink->stop();
     InstallMessageBoxHook([this](const std::string& text) { boxes.push_back(text); });
     // The message form is shown modally: a click closes it, as the player's would.
     QObject::connect(&closer, &QTimer::timeout, [this] {

@@ -251,6 +251,8 @@ TEST_F(Board, RepairUpToTheArmourOfTheType) {
   ASSERT_GE(Form1->LBinfo->count(), 2);
   EXPECT_EQ(Form1->LBinfo->item(0)->text().toStdString(), "DE TESTER");
   EXPECT_EQ(Form1->LBinfo->item(1)->text().toStdString(), "           repaired for 1 armor");
+  // The strip counts the repaired unit as acted: its first box is silver.
+  EXPECT_EQ(Form1->StatusStrip->Image().pixel(9 + 4, 2), GameColour::Silver.rgb());
   EXPECT_NE(GMARKobj, P1);
 }
 

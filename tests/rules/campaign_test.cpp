@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/paths.h"
 #include "rules/fire.h"
 #include "rules/objectives.h"
@@ -227,7 +229,8 @@ void WinOnTheFirstTurn() {
 // mission is booked, its production points open the next one, and after the last the
 // campaign's total enters the campaign table.
 TEST_F(Campaign, ACampaignIsPlayedThroughWithItsPointsCarried) {
-  const std::string folder = ::testing::TempDir() + "marevia-campaign-scores";
+  // Every checkout's test run shares the temporary folder: the process number keeps them apart.
+  const std::string folder = ::testing::TempDir() + "marevia-campaign-scores-" + std::to_string(getpid());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder + "/BAZE");
   const ScenarioRecord japan = CampaignRow(213);

@@ -142,6 +142,8 @@ void FleetPages(const fs::path& game) {
   for (auto& s : scene.ships) s.burning = true;
   QImage lex = PaintScene(800, 600, scene);
   Vignette(lex);
+  // The page writes the headings of its two blocks in yellow along the foot.
+  DarkPlate(lex, QRect(-8, 568, 816, 40));
   WriteBmp(lex, game / kMeni / "LEX.BMP");
 }
 
