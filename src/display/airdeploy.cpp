@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/pstring.h"
+#include "core/rounding.h"
 #include "display/listpictures.h"
 #include "display/u1_glavni.h"
 #include "rules/ports.h"
@@ -60,13 +61,16 @@ int LineOnPage(int n, std::size_t listed) {
 
 Canvas& List() { return Form1->PBAVION->canvas(); }
 
-std::string PlaneText(const UnitRecord& u) {
-  const std::string abbrev = UnitTypes.InRange(u.TIP) ? UnitTypes[u.TIP].Abbrev.str() : std::string();
-  return abbrev + "    " + std::string(TrimBlanks(u.IME.str()));
+std::string Abbrev(const UnitRecord& u) {
+  return UnitTypes.InRange(u.TIP) ? UnitTypes[u.TIP].Abbrev.str() : std::string();
 }
 
+// A list line names the plane with its name trimmed; the pick read-out shows the name as held.
+std::string PlaneText(const UnitRecord& u) { return Abbrev(u) + "    " + std::string(TrimBlanks(u.IME.str())); }
+std::string PickText(const UnitRecord& u) { return "SELECTED: " + Abbrev(u) + "    " + u.IME.str(); }
+
 void ListFont(Canvas& c) {
-  c.Font = CanvasFont{"CURIER NEW", 8, GameColour::Yellow, false};
+  c.Font = CanvasFont{"CURIER NEW", static_cast<int>(RoundReal(FontScale * 8)), GameColour::Yellow, false};
   c.Brush.Style = BrushStyle::Clear;
 }
 
@@ -252,7 +256,7 @@ void PBAVIONMouseDown(int x, int y) {
   ClearPick();
   Canvas& c = List();
   ListFont(c);
-  c.ShadowText(2, kPickTop, "SELECTED: " + PlaneText(u), GameColour::Black);
+  c.ShadowText(2, kPickTop, PickText(u), GameColour::Black);
 }
 
 void TMavionTimer() {

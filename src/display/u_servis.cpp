@@ -208,6 +208,7 @@ ServiceDump BuildServiceDump() {
 TFservis::TFservis() : Form("Fservis") {
   setWindowTitle(QStringLiteral("Fservis"));
   SetColor(GameColour::Silver);
+  // The first list is cut at the bottom of the 800 x 600 window rather than running past it.
   LB = MakeList(this, 24, 144, 217, 513 - 57);
   LB2 = MakeList(this, 248, 16, 193, 489);
   LB3 = MakeList(this, 448, 16, 177, 481);

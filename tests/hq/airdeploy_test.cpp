@@ -244,6 +244,24 @@ TEST_F(AirDeploy, NoFreeLandLeftEndsTheDeployment) {
   EXPECT_FALSE(Form1->PBAVION->isVisible());
 }
 
+// The list's texts and the pick read-out follow the screen's font scale, like every text
+// drawn on a canvas.
+TEST_F(AirDeploy, ListTextsFollowTheFontScale) {
+  GM(4, 4) = PlainLand;
+  const double scale = FontScale;
+  FontScale = 1.25;
+  BuyFighters(1);
+  ASSERT_TRUE(HintShown());
+  Form1->RepaintNow();
+  EXPECT_EQ(Form1->PBAVION->canvas().Font.Size, 10);
+  const std::vector<u16> planes = Planes();
+  ASSERT_EQ(planes.size(), 1u);
+  ClickLine(1);
+  EXPECT_EQ(PlaneBeingPlaced, planes[0]);
+  EXPECT_EQ(Form1->PBAVION->canvas().Font.Size, 10);
+  FontScale = scale;
+}
+
 // The player's road at turn 0: the briefing's PURCHASE, three fighters bought by clicks,
 // FINISH, OK; after the mission picture and the turn banner the hint comes, the list
 // shows the three planes, and placing them ends the deployment.
