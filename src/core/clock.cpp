@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -20,6 +21,9 @@ class SystemClock : public Clock {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
+  void SleepMs(std::int64_t ms) override {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
 };
 
 SystemClock system_clock_instance;
@@ -34,7 +38,8 @@ void InstallClock(Clock* clock) { installed = clock; }
 void Delay(int ms) {
   if (ms <= 15) return;
   Clock& clock = GameClock();
-  const std::int64_t start = clock.MonotonicMs();
-  while (clock.MonotonicMs() - start < ms - 15) {
-  }
+  const std::int64_t end = clock.MonotonicMs() + (ms - 15);
+  // A sleep may end early on a signal, never late by much: read the clock again until the
+  // pause is over.
+  for (std::int64_t now = clock.MonotonicMs(); now < end; now = clock.MonotonicMs()) clock.SleepMs(end - now);
 }

@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "platform/picture.h"
 #include "state/gamestate.h"
+#include "state/scenario.h"
 #include "state/setupnotes.h"
 
 ImageList MaskedBackgroundImages("MaskedBackgroundImages", 42, 42, true);
@@ -144,11 +145,15 @@ void LoadGraphics(const std::function<void()>& stepProgress) {
 
 void LoadTextureRow(u8 row) {
   const char* relative = "\\BMP\\MR_TEX.BMP";
+  // The row comes with the mission's scenario record (a campaign's own record carries 0):
+  // a row the sheet does not have is the record's fault.
+  if (row < 1 || row > kTextureRows)
+    FailDataFile(ScenarioFilePath(), "scenario " + std::to_string(ScenarioNumber) + " (" +
+                                         CurrentScenario.Name.str() + ") has texture row " + std::to_string(row) +
+                                         ", where a mission needs one of 1..17");
   TileImages = ImageList("TileImages", CellSize, CellSize, true);
   CheckCellScratchPicture();
   const QImage sheet = LoadSheet(relative);
-  if (row < 1 || row > kTextureRows)
-    FailDataFile(GamePath(relative), "has no texture row " + std::to_string(row) + " (rows are 1..17)");
   const int y = (CellSize + 1) * (row - 1);
   RequirePictureSize(relative, sheet, kTexturePairPitch * kTexturePairs - 1, y + CellSize);
   for (int i = 0; i < kTexturePairs; ++i) {

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/displayguard.h"
 #include "platform/fatal.h"
+#include "platform/messagebox.h"
 
 int ProgramMain(int argc, char** argv) {
   StartDisplayGuard();  // before the toolkit starts its threads
@@ -16,9 +17,14 @@ int ProgramMain(int argc, char** argv) {
   int code = 1;
   try {
     StartupInitialisation();
-    InstallOpponent();  // the computer plays its turns through the rules' hooks
-    CreateForms();
-    code = RunApplication(*F2_MENI);
+    const std::string problem = GameFolderProblem();
+    if (problem.empty()) {
+      InstallOpponent();  // the computer plays its turns through the rules' hooks
+      CreateForms();
+      code = RunApplication(*F2_MENI);
+    } else {
+      ShowMessageBeforeExit(problem);  // nothing shown or switched yet
+    }
   } catch (const std::exception& error) {
     FatalError(error.what());
   }

@@ -1,5 +1,8 @@
 #include "frontend/startup.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/paths.h"
 #include "platform/displayguard.h"
 #include "platform/displaymode.h"
@@ -28,6 +31,18 @@ void StartupInitialisation() {
   ShowHelpPanel = 1;
   ResetGameState();
   ResetCampaignState();
+}
+
+std::string GameFolderProblem() {
+  std::error_code ec;
+  const bool data = std::filesystem::is_directory(GamePath("/BAZE"), ec);
+  const bool pictures = std::filesystem::is_directory(GamePath("/BMP"), ec);
+  if (data && pictures) return {};
+  return "Marevia looked for its game folder in\r" + GameFolder +
+         "\rand found no BAZE and BMP folders there.\r\r"
+         "The game starts in its game folder:\r"
+         "run ./run.sh in the folder of its sources,\r"
+         "or run ../bin/marevia in build/game.";
 }
 
 void ArmDisplayModeRestore() {

@@ -1,6 +1,7 @@
 #include "frontend/u00_meni.h"
 
 #include <QFileDialog>
+#include <filesystem>
 
 #include "core/errors.h"
 #include "core/paths.h"
@@ -96,6 +97,11 @@ void TF2_MENI::FormPaint() {
 
 void TF2_MENI::StartNewGame(u8 kind) {
   PlaySoundEffect(253);
+  // A new game starts clean: the mission, forces and campaign of the last game in this run
+  // are gone, so its briefing sets up and shows its own mission.
+  ResetGameState();
+  ResetCampaignState();
+  BriefingFromGame = 0;
   // The game screen's view switch is not built yet; once it is, a new game puts its
   // caption to "STR" here, so that every game starts in the tactical view.
   F04_SIDE->PrepareForKind(kind);
@@ -117,8 +123,8 @@ std::string TF2_MENI::DLloadExecute() {
   if (ChooseSavedGame) return ChooseSavedGame();
   std::string chosen;
   RunModalOverActiveForm([&] {
-    QFileDialog dialog(this, QStringLiteral("Tessen  load game"), QString::fromStdString(GamePath("/SAVE")),
-                       QStringLiteral("Saved games (*.sav *.SAV)"));
+    // Every file of the folder is listed: a saved game may have any name.
+    QFileDialog dialog(this, QStringLiteral("Tessen  load game"), QString::fromStdString(GamePath("/SAVE")));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -150,8 +156,16 @@ void TF2_MENI::sbtTUTORClick() {
 
 void TF2_MENI::SBtHELPClick() {
   PlaySoundEffect(253);
-  // The opener reports a missing page or browser itself, if at all.
-  OpenWithDefaultProgram(HelpPagePath());
+  const std::string page = HelpPagePath();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(page, ec)) {
+    ShowMessage("The help page " + page + " is missing.");
+    return;
+  }
+  // Once started, the opener reports a missing browser itself, if at all.
+  if (!OpenWithDefaultProgram(page))
+    ShowMessage("No program was found to open the help page " + page +
+                ".\rThe game opens it with xdg-open (package xdg-utils) and the desktop's web browser.");
 }
 
 void TF2_MENI::sbSKORClick() {

@@ -9,11 +9,13 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "core/errors.h"
 #include "core/rounding.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/menu_forms.h"
 #include "frontend/u130_tekst.h"
+#include "frontend/u80_uvod.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/picture.h"
@@ -244,8 +246,27 @@ void TF04_SIDE::FormShow() {
 }
 
 void TF04_SIDE::FormActivate() {
+  if (reporting_) return;  // a message about the chosen row closed: the row stays chosen
   SBtNEXT->setEnabled(false);
+  if (returning_) {
+    // Back from a briefing that could not start: the same row again, taken over anew.
+    returning_ = false;
+    dg1SelectCell(currentRow_);
+    return;
+  }
   SetCurrentRow(1);
+}
+
+bool TF04_SIDE::TakeReturn() {
+  returning_ = returnPending_;
+  returnPending_ = false;
+  return returning_;
+}
+
+void TF04_SIDE::Report(const std::string& problem) {
+  reporting_ = true;
+  ShowMessage(problem);
+  reporting_ = false;
 }
 
 void TF04_SIDE::SetUpSelectionGrid() {
@@ -259,11 +280,13 @@ void TF04_SIDE::SetUpSelectionGrid() {
 }
 
 void TF04_SIDE::FormPaint() {
-  canvas().Draw(0, 0, LoadPicture(GameType == 3 ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP"));
-  SetUpSelectionGrid();
-  DrawSelectionPreview();
   static const char* const kinds[4] = {"", "DEATH MATCH:", "MISSION:", "CAMPAIGN:"};
   SetCaption(LBtipIGRE, GameType <= 3 ? kinds[GameType] : "");
+  SetUpSelectionGrid();
+  files.Run([this] {
+    canvas().Draw(0, 0, LoadPicture(GameType == 3 ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP"));
+    DrawSelectionPreview();
+  });
 }
 
 void TF04_SIDE::ShowFlag(QLabel* flag, u8 side) {
@@ -283,7 +306,22 @@ void TF04_SIDE::ShowSideFlags(u8 playerSide, u8 enemySide) {
 
 void TF04_SIDE::dg1SelectCell(long r) {
   if (r < 1 || r > SelectionRowCount) return;
-  const SelectionRow& row = SelectionRows[r];
+  std::string problem;
+  try {
+    problem = TakeRowOver(SelectionRows[r]);
+  } catch (const DataFileError& error) {
+    problem = error.what();
+  }
+  if (problem.empty()) {
+    SBtNEXT->setEnabled(true);
+    return;
+  }
+  // A game whose files cannot be read cannot start: the row stays chosen, START GAME off.
+  SBtNEXT->setEnabled(false);
+  Report(problem);
+}
+
+std::string TF04_SIDE::TakeRowOver(const SelectionRow& row) {
   if (GameType == 1 || GameType == 2) {
     ScenarioCode = row.Code;
     ScenarioNumber = static_cast<u8>(row.Number);
@@ -297,12 +335,7 @@ void TF04_SIDE::dg1SelectCell(long r) {
     ClearMap();
     const MapLoadResult map = LoadMapFile(row.MapNumber);
     DrawSelectionPreview();
-    if (!map.Ok) {
-      // A mission on a map that could not be read cannot start.
-      SBtNEXT->setEnabled(false);
-      ShowMessage(map.Text());
-      return;
-    }
+    if (!map.Ok) return map.Text();
   } else {
     ScenarioCode = row.FirstMissionCode;
     PlayerSide = row.PlayerSide;
@@ -313,7 +346,7 @@ void TF04_SIDE::dg1SelectCell(long r) {
     CampaignState.Code = row.Code;
     DrawSelectionPreview();
   }
-  SBtNEXT->setEnabled(true);
+  return {};
 }
 
 void TF04_SIDE::ShowScenarioDetails(u16 n) {
@@ -379,12 +412,22 @@ void TF04_SIDE::DrawSelectionPreview() {
 
 void TF04_SIDE::SBtNEXTClick() {
   PlaySoundEffect(253);
+  if (GameType == 3) {
+    // The nation text comes next: one that cannot be read keeps the player here.
+    try {
+      ReadNationText(PlayerSide);
+    } catch (const DataFileError& error) {
+      Report(error.what());
+      return;
+    }
+  }
   Close();
   if (GameType == 3) {
     F130_TEKST->Tag = 1;
     F130_TEKST->Show();
   } else {
     F08_UVOD->ShowModal();
+    returnPending_ = F08_UVOD->Refused();
   }
 }
 

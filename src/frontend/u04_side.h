@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <array>
+#include <string>
 
 #include "core/pstring.h"
 #include "core/rangearray.h"
 #include "core/types.h"
+#include "frontend/screenfiles.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -95,6 +97,13 @@ class TF04_SIDE : public Form {
   void SBtBACKClick();
   void ApplySideButton(int b);
 
+  // True once when the briefing that START GAME opened could not start: the caller shows
+  // the selection again, which takes the same row over anew.
+  bool TakeReturn();
+
+  // Its pictures: one that cannot be read sends the player back to the menu.
+  ScreenFiles files{*this};
+
   // The grid's current row (1..), 0 for none.
   long CurrentRow() const;
   // Makes r the current row; a change takes the row over as a click would.
@@ -107,6 +116,14 @@ class TF04_SIDE : public Form {
   void FillGrid();
   void ShowCurrentRow();
   void ShowFlag(QLabel* flag, u8 side);
+  // Puts the row's values into the game state and loads its files; what keeps the game
+  // from starting, or "".
+  std::string TakeRowOver(const SelectionRow& row);
+  // A message over the form whose closing leaves the chosen row as it is.
+  void Report(const std::string& problem);
+  bool reporting_ = false;
+  bool returnPending_ = false;
+  bool returning_ = false;
 
   // The grid's current row, kept as the list's own: it starts on row 1 and stays where it
   // is when the list is filled again.

@@ -10,7 +10,9 @@
 #include "display/sound.h"
 #include "frontend/menu_forms.h"
 #include "frontend/u04_side.h"
+#include "frontend/u80_uvod.h"
 #include "platform/fonts.h"
+#include "platform/messagebox.h"
 #include "platform/picture.h"
 #include "state/gamestate.h"
 #include "state/levelsamples.h"
@@ -43,6 +45,17 @@ void StyleLevelButton(QPushButton* button, bool chosen) {
 }
 
 }  // namespace
+
+std::vector<std::string> ReadNationText(u8 side) {
+  std::istringstream in(ReadTextFile(NationTextPath(side), kNationTextLimit));
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 std::string NationTextPath(u8 side) {
   static const char* const files[4] = {"\\BAZE\\TXT\\USA.TXT", "\\BAZE\\TXT\\ger.TXT", "\\BAZE\\TXT\\GB.TXT",
@@ -89,15 +102,14 @@ void TF130_TEKST::FormActivate() {
   if (Tag == 1) {
     const double size = FontScale * (PlayerSide == 2 ? 10 : 12);
     Memo->setFont(GameFont("ARIAL", static_cast<int>(RoundReal(size)), true));
-    const std::string path = NationTextPath(PlayerSide);
-    std::istringstream in(ReadTextFile(path, kNationTextLimit));
     Memo->clear();
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      Memo->append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-      Memo->setAlignment(Qt::AlignHCenter);
-    }
+    const u8 side = PlayerSide;
+    files.Run([this, side] {
+      for (const std::string& line : ReadNationText(side)) {
+        Memo->append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        Memo->setAlignment(Qt::AlignHCenter);
+      }
+    });
     Memo->moveCursor(QTextCursor::Start);
     Memo->show();
   }
@@ -105,6 +117,10 @@ void TF130_TEKST::FormActivate() {
 
 void TF130_TEKST::FormPaint() {
   if (Tag != 0) return;
+  files.Run([this] { PaintDifficultyScreen(); });
+}
+
+void TF130_TEKST::PaintDifficultyScreen() {
   LoadRankBadges();
   Canvas& c = canvas();
   c.Draw(0, 0, LoadPicture("\\BMP\\MENI\\TIRP.BMP"));
@@ -187,8 +203,17 @@ void TF130_TEKST::Button1Click() {
   Close();
   if (Tag == 1) {
     F08_UVOD->ShowModal();
-  } else {
-    F04_SIDE->ReloadScenarioList();
-    F04_SIDE->ShowModal();
+    // A briefing that could not read its files comes back to the nation text.
+    if (F08_UVOD->Refused()) Show();
+    return;
   }
+  try {
+    F04_SIDE->ReloadScenarioList();
+  } catch (const DataFileError& error) {
+    ShowMessage(error.what());  // no list to choose from: back to the menu
+    return;
+  }
+  F04_SIDE->ShowModal();
+  // A briefing that could not read its files brings the selection back.
+  while (F04_SIDE->TakeReturn()) F04_SIDE->ShowModal();
 }

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
+#include "frontend/screenfiles.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/imagelist.h"
@@ -38,7 +40,12 @@ class TF130_TEKST : public Form {
   void DrawLevelSample(long a, long b, long c, long d, int line);
   void LoadRankBadges();
 
+  // Its pictures, LEVEL.TXT and the nation texts: one that cannot be read sends the player
+  // back to the screen before.
+  ScreenFiles files{*this};
+
  private:
+  void PaintDifficultyScreen();
   void ShowChosenLevel();
   void ChooseLevel(u8 level);
 };
@@ -47,3 +54,5 @@ extern TF130_TEKST* F130_TEKST;
 
 // The nation text of a side (1..4) in the game folder.
 std::string NationTextPath(u8 side);
+// Its lines; a missing file is a DataFileError naming it.
+std::vector<std::string> ReadNationText(u8 side);

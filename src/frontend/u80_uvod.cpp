@@ -87,6 +87,17 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
   BuildHelpPanel();
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
+  files.OnLeave = [] {
+    if (BriefingFromGame == 1) {
+      BriefingFromGame = 0;  // the loaded game is given up: back to the menu
+    } else if (GVREME == 0 && F08_UVOD->IsModal()) {
+      // On the road into a mission (not back from the purchases or the HQ): the mission is
+      // set up anew from the start next time; a campaign keeps the code of its mission.
+      const u8 code = ScenarioCode;
+      ResetGameState();
+      if (GameType == 3) ScenarioCode = code;
+    }
+  };
   // From the purchases of turn 0 and from the HQ's OBJECTIVE: shown without a modal loop,
   // modal by itself so that it takes the input also over the HQ, whose loop runs on.
   InstallBriefingForm([] {
@@ -95,6 +106,8 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
     F08_UVOD->Show();
   });
 }
+
+bool TF08_UVOD::Refused() const { return files.Failed(); }
 
 void TF08_UVOD::BuildHelpPanel() {
   pnHELP = new QFrame(this);
@@ -140,6 +153,12 @@ void TF08_UVOD::FormActivate() {
   canvas().Brush.Style = BrushStyle::Clear;
   canvas().Font = CanvasFont{"ARIAL", static_cast<int>(RoundReal(FontScale * 14)), GameColour::Yellow, true};
   canvas().TextOut(350, 290, "L O A D I N G");
+  files.Run([this] { PrepareBriefing(); });
+  // The form was first painted before the set-up chose the side: paint it for this mission.
+  RepaintNow();
+}
+
+void TF08_UVOD::PrepareBriefing() {
   GameOver = 0;
   if (Form1) Form1->btHQ->setEnabled(true);
   LbIMEkamp->setVisible(GameType != 2);
@@ -157,8 +176,6 @@ void TF08_UVOD::FormActivate() {
     }
     pnHELP->setVisible(ShowHelpPanel == 1);
   }
-  // The form was first painted before the set-up chose the side: paint it for this mission.
-  RepaintNow();
 }
 
 void SetUpBriefedMission() {
@@ -204,9 +221,18 @@ void ShowBriefing() {
 }
 
 void TF08_UVOD::FormPaint() {
+  files.Run([this] { PaintBriefing(); });
+}
+
+void TF08_UVOD::PaintBriefing() {
   if (PlayerSide >= 1 && PlayerSide <= 4) {
     canvas().Draw(2, 4, LoadPicture(SidePicture(PlayerSide)));
-    if (FlagImages.Count() == 4) IMzastava->setPixmap(QPixmap::fromImage(FlagImages.Image(PlayerSide - 1)));
+    // Only a new side changes the flag: a new picture repaints the label, and the form
+    // under it with it, which would paint again without end.
+    if (FlagImages.Count() == 4 && flagSide_ != PlayerSide) {
+      IMzastava->setPixmap(QPixmap::fromImage(FlagImages.Image(PlayerSide - 1)));
+      flagSide_ = PlayerSide;
+    }
   }
   DrawEmblem(canvas(), 16, 80, 78, 125);
   if (GameType == 3) DrawCampaignMedals();
@@ -235,7 +261,8 @@ void TF08_UVOD::SBTproductClick() {
 void TF08_UVOD::SBTokClick() {
   PlaySoundEffect(253);
   if (F70_PORUKA && F70_PORUKA->isVisible()) F70_PORUKA->Close();
-  const bool firstTurn = GVREME == 0;
+  // A game loaded at turn 0 (saved at the first turn's banner) goes back without the picture.
+  const bool firstTurn = GVREME == 0 && BriefingFromGame == 0;
   if (firstTurn) {
     F_JPG->ShowModal();
     Form1->Show();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frontend/screenfiles.h"
 #include "platform/form.h"
 #include "platform/imagelist.h"
 
@@ -51,8 +52,16 @@ class TF08_UVOD : public Form {
   void Label19Click();
   void sbtTUTORClick();
 
+  // Its set-up files and pictures: one that cannot be read closes the briefing, after its
+  // message, and Refused tells the screen before to come back.
+  ScreenFiles files{*this};
+  bool Refused() const;
+
  private:
   void BuildHelpPanel();
+  void PrepareBriefing();
+  void PaintBriefing();
+  int flagSide_ = 0;  // the side whose flag IMzastava shows
 };
 
 extern TF08_UVOD* F08_UVOD;

@@ -1,5 +1,7 @@
 #include "frontend/u88_skor.h"
 
+#include <QShowEvent>
+
 #include "core/errors.h"
 #include "core/random.h"
 #include "core/rounding.h"
@@ -22,6 +24,9 @@ namespace {
 int Scaled(int n) { return static_cast<int>(RoundReal(FontScale * n)); }
 
 int RowTop(int r) { return 63 + 34 * r; }
+
+constexpr int kFlagLeft = 120;        // the flag column, right of the names
+constexpr int kFirstMedalLeft = 284;  // the first medal, right of the missions
 
 void Text(Canvas& c, int x, int y, const std::string& text, const char* font, int size, const QColor& colour,
           bool bold) {
@@ -64,18 +69,31 @@ void DrawMedals(Canvas& c, const ScoreRecord& row, int y) {
     }
 }
 
+// The text cut at the right edge `right` of its column, so a wide name leaves its
+// neighbours' columns alone.
+void ColumnText(Canvas& c, int x, int right, int y, const std::string& text) {
+  c.Font = CanvasFont{"ARIAL", Scaled(10), GameColour::Navy, false};
+  c.TextOut(x, y, FitToColumn(c, text, right - x));
+}
+
 void DrawRow(Canvas& c, int r, const ScoreRecord& row) {
   const int y = RowTop(r);
-  Text(c, 17, y + 5, row.PlayerName.str(), "ARIAL", 10, GameColour::Navy, false);
-  Text(c, 150, y + 5, row.ScenarioName.str(), "ARIAL", 10, GameColour::Navy, false);
+  ColumnText(c, 17, kFlagLeft - 2, y + 5, row.PlayerName.str());
+  ColumnText(c, 150, kFirstMedalLeft - 2, y + 5, row.ScenarioName.str());
   Text(c, 635, y + 5, std::to_string(row.Score), "ARIAL", 10, GameColour::Red, true);
   const std::string title = RankName(row.Side, row.Rank);
   Text(c, 680, y + 5, title, "ARIAL", RankTitleSize(title), GameColour::Black, true);
-  if (FlagImages.Count() >= row.Side) c.StretchDraw(120, y + 2, 146, y + 19, FlagImages.Image(row.Side - 1));
+  if (FlagImages.Count() >= row.Side) c.StretchDraw(kFlagLeft, y + 2, 146, y + 19, FlagImages.Image(row.Side - 1));
   if (HallMedalImages.Count() == 6) DrawMedals(c, row, y);
 }
 
 }  // namespace
+
+std::string FitToColumn(const Canvas& c, const std::string& text, int width) {
+  std::string fit = text;
+  while (!fit.empty() && c.TextWidth(fit) > width) fit.pop_back();
+  return fit;
+}
 
 int RankTitleSize(const std::string& title) { return title.size() > 15 ? 9 : 10; }
 
@@ -115,17 +133,27 @@ void TF88_SKOR::FormActivate() {
     tableChecked_ = true;
     CheckTableFile(ShownTable());
   }
-  LoadHallMedalImages();
+  files.Run([] { LoadHallMedalImages(); });
   btCLEAN->show();
   RepaintNow();  // the first paint came before the medals were cut
 }
 
+void TF88_SKOR::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  // Before any game the side picture is one of the four by chance, drawn once for this
+  // showing: a repaint of part of the form must match the rest.
+  if (!event->spontaneous()) chanceSide_ = static_cast<u8>(1 + Random(4));
+}
+
+u8 TF88_SKOR::PictureSide() const { return PlayerSide >= 1 && PlayerSide <= 4 ? PlayerSide : chanceSide_; }
+
 void TF88_SKOR::FormPaint() {
-  const int side = PlayerSide >= 1 && PlayerSide <= 4 ? PlayerSide : 1 + Random(4);
-  canvas().Draw(2, 4, LoadPicture(SidePicture(side)));
-  DrawEmblem(canvas(), 10, 5, 78, 54);
   SetCaption(lbIME, ScoreTableTitle(ShownTable()));
-  DrawScoreTable(ShownTable());
+  files.Run([this] {
+    canvas().Draw(2, 4, LoadPicture(SidePicture(PictureSide())));
+    DrawEmblem(canvas(), 10, 5, 78, 54);
+    DrawScoreTable(ShownTable());
+  });
 }
 
 void DrawScoreTable(u8 t) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/types.h"
+#include "frontend/screenfiles.h"
+#include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/imagelist.h"
 
@@ -31,8 +33,19 @@ class TF88_SKOR : public Form {
   void btCAMClick();
   void btSUBMITClick();
 
+  // The side whose picture stands at the top left: the player's, or before any game the
+  // one chosen by chance when the form was shown.
+  u8 PictureSide() const;
+
+  // Its pictures: one that cannot be read closes the hall of fame after its message.
+  ScreenFiles files{*this};
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ShowTable(u8 t);
+  u8 chanceSide_ = 1;
   bool tableChecked_ = false;  // since the form was opened
 };
 
@@ -46,5 +59,7 @@ void DrawScoreTable(u8 t);
 void ClearScoreTable();
 // The size N of a rank title (drawn at FontScale x N): long titles a size smaller.
 int RankTitleSize(const std::string& title);
+// The longest start of `text` that is at most `width` pixels wide in the canvas's font.
+std::string FitToColumn(const Canvas& c, const std::string& text, int width);
 // "DEATH MATCH", "MISSION" or "CAMPAIGN".
 const char* ScoreTableTitle(u8 t);

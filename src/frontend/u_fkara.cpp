@@ -96,6 +96,9 @@ void TF0_KARA::EnsureScreenMode800x600() {
     DisplayModeChanged = 1;
     ArmDisplayModeRestore();
     MoveFormsToScreenOrigin();
+    // The screen still shows what the old mode left: paint the form anew at once, its
+    // pictures, title lines and labels, rather than at the next paint.
+    RepaintNow();
     return;
   }
   ShowMessageBeforeExit(kModeChangeFailed);

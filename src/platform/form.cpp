@@ -8,15 +8,18 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace {
 
 Form* active = nullptr;
+Form* lastActive = nullptr;  // the form active last, even when it has closed since
 Form* mainForm = nullptr;
 bool terminating = false;
 std::vector<Form*> shown;  // visible forms, the last shown on top
@@ -89,6 +92,7 @@ Form::Form(std::string name)
 
 Form::~Form() {
   Forget(this);
+  if (lastActive == this) lastActive = nullptr;
   if (mainForm == this) mainForm = nullptr;
   if (loop_) loop_->exit();
 }
@@ -103,6 +107,7 @@ void Form::ShowWindow() {
     move(larger ? area.center() - rect().center() : area.topLeft());
   }
   painted_ = isVisible() && painted_;
+  if (!isVisible()) ++showings_;
   show();
   WaitUntilExposed();
   Forget(this);
@@ -122,6 +127,7 @@ void Form::WaitUntilExposed() {
 void Form::Activate() {
   if (active == this || terminating) return;
   active = this;
+  lastActive = this;
   BringToFront();
   if (OnActivate) OnActivate();
 }
@@ -136,7 +142,7 @@ void Form::BringToFront() {
 void Form::Show() {
   if (terminating) return;
   ShowWindow();
-  Activate();
+  if (isVisible()) Activate();  // not when it closed itself while it was being shown
 }
 
 void Form::ShowModal() {
@@ -146,7 +152,7 @@ void Form::ShowModal() {
     loop_ = &loop;
     setWindowModality(Qt::ApplicationModal);
     ShowWindow();
-    Activate();
+    if (isVisible()) Activate();
     if (isVisible() && !terminating) loop.exec();
     loop_ = nullptr;
     setWindowModality(Qt::NonModal);
@@ -192,6 +198,7 @@ void Form::RepaintNow() { repaint(); }
 
 void Form::paintEvent(QPaintEvent*) {
   painted_ = true;
+  std::exception_ptr failure;
   if (!flushing_) {
     image_.fill(colour_);
     if (OnPaint) {
@@ -200,11 +207,40 @@ void Form::paintEvent(QPaintEvent*) {
         ~InPaint() { flag = false; }
       } guard{inPaint_};
       inPaint_ = true;
-      OnPaint();
+      try {
+        OnPaint();
+      } catch (...) {
+        failure = std::current_exception();
+      }
     }
   }
-  QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  {
+    // Even a paint that failed shows what it drew, so the labels over it are not written
+    // on what the window showed before.
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+EmptyForm::EmptyForm(std::string name) : Form(std::move(name)) {
+  OnKeyDown = [this](int&, Qt::KeyboardModifiers) { Leave(); };
+}
+
+void EmptyForm::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (!event->spontaneous()) cameFrom_ = lastActive != this ? lastActive : nullptr;
+}
+
+void EmptyForm::mousePressEvent(QMouseEvent*) { Leave(); }
+
+void EmptyForm::Leave() {
+  if (!isVisible()) return;
+  // The form it came from first, so that closing this one activates nothing in between.
+  Form* back = cameFrom_;
+  cameFrom_ = nullptr;
+  if (back && !back->isVisible() && !IsModal() && !terminating) back->Show();
+  Close();
 }
 
 void RunModalOverActiveForm(const std::function<void()>& body) {

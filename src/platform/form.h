@@ -46,6 +46,8 @@ class Form : public QWidget {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
   bool IsModal() const { return loop_ != nullptr; }
+  // How many times the form has been shown (made visible) so far.
+  int Showings() const { return showings_; }
   const std::string& Name() const { return name_; }
   Canvas& canvas() { return canvas_; }
   // The background colour; it also clears the canvas.
@@ -80,21 +82,34 @@ class Form : public QWidget {
   bool inPaint_ = false;
   bool flushing_ = false;
   bool painted_ = false;  // since it was last shown
+  int showings_ = 0;
   QEventLoop* loop_ = nullptr;
 };
 
-// A form with nothing on it yet, under its given class and instance names. A click or a
-// key closes it, so a road that leads to a screen not built yet never leaves the player stuck.
-#define MAREVIA_EMPTY_FORM(Class, Instance)                                \
-  class Class : public Form {                                              \
-   public:                                                                 \
-    Class() : Form(#Instance) {                                            \
-      OnKeyDown = [this](int&, Qt::KeyboardModifiers) { Close(); };        \
-    }                                                                      \
-                                                                           \
-   protected:                                                              \
-    void mousePressEvent(QMouseEvent*) override { Close(); }               \
-  };                                                                       \
+// A form with nothing on it yet. A click or a key closes it and shows again the form that
+// was active last before it (also one that closed to open it), so a road that leads to a
+// screen not built yet goes back where it came from and the player's choice is kept.
+class EmptyForm : public Form {
+ public:
+  explicit EmptyForm(std::string name);
+  // The form a click goes back to, nullptr for none.
+  Form* CameFrom() const { return cameFrom_; }
+  void Leave();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Form* cameFrom_ = nullptr;
+};
+
+// An empty form under its given class and instance names.
+#define MAREVIA_EMPTY_FORM(Class, Instance)          \
+  class Class : public EmptyForm {                   \
+   public:                                           \
+    Class() : EmptyForm(#Instance) {}                \
+  };                                                 \
   extern Class* Instance
 
 // Runs `body` (a modal loop of some kind) with no form active; afterwards the form that

@@ -2,6 +2,8 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <type_traits>
@@ -132,9 +134,27 @@ TEST(Delay, WaitsMsMinus15OnTheMonotonicClock) {
   Delay(15);
   EXPECT_EQ(fake.Now(), 0);  // at once
   Delay(100);
-  // the start reads 0, the last read is 85: 85 ms have passed
-  EXPECT_EQ(fake.Now(), 86);
+  // The start reads 0, so the pause ends at 85; the next read (1) sleeps the 84 ms left and
+  // the read after it (86) ends the pause: slept, not counted off read by read.
+  EXPECT_EQ(fake.Now(), 87);
+  EXPECT_EQ(fake.Slept(), 84);
   InstallClock(nullptr);
+}
+
+TEST(Delay, TheSystemClockSleepsThroughAPause) {
+  using namespace std::chrono;
+  const auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  };
+  const auto start = steady_clock::now();
+  const double cpuStart = cpu();
+  Delay(215);
+  const double waited = duration<double, std::milli>(steady_clock::now() - start).count();
+  EXPECT_GE(waited, 199.0);
+  // A busy wait would use about all of the 200 ms.
+  EXPECT_LT(cpu() - cpuStart, 50.0);
 }
 
 TEST(Rounding, DecimalProductsHalfToEven) {

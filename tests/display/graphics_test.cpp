@@ -2,11 +2,14 @@
 
 #include <QPainter>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/paths.h"
 #include "display/graphics.h"
+#include "state/gamestate.h"
+#include "state/scenario.h"
 #include "testsheets.h"
 
 namespace {
@@ -126,8 +129,21 @@ TEST_F(Graphics, TextureRowsAndTilePairs) {
   ASSERT_EQ(TileImages.Count(), 34);
   EXPECT_EQ(TileImages.Image(1).pixel(kTileSample), PictureColour(kTex, 16 * 34 + 1));
   for (int t = 0; t < 34; ++t) EXPECT_FALSE(BorderHasGap(TileImages.Image(t))) << t;
-  EXPECT_THROW(LoadTextureRow(0), DataFileError);
   EXPECT_THROW(LoadTextureRow(18), DataFileError);
+  // A campaign's own record carries row 0: the message names the scenario, not the sheet.
+  ScenarioNumber = 48;
+  CurrentScenario.Name = "JAPAN CAMPAIGN";
+  try {
+    LoadTextureRow(0);
+    ADD_FAILURE() << "row 0";
+  } catch (const DataFileError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("SCENARIO.FLS"), std::string::npos) << what;
+    EXPECT_NE(what.find("scenario 48 (JAPAN CAMPAIGN) has texture row 0"), std::string::npos) << what;
+    EXPECT_EQ(what.find("MR_TEX"), std::string::npos) << what;
+  }
+  CurrentScenario = ScenarioRecord{};
+  ScenarioNumber = 0;
 }
 
 TEST_F(Graphics, BackgroundImagesAreAnUnmaskedCopy) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 #include "../platform/app.h"
@@ -15,6 +16,7 @@
 #include "display/game_forms.h"
 #include "display/graphics.h"
 #include "frontend/forms.h"
+#include "frontend/menu_forms.h"
 #include "frontend/u44_jpg.h"
 #include "frontend/u80_uvod.h"
 #include "frontend/u88_skor.h"
@@ -81,6 +83,25 @@ void WhileModal(Form& form, const std::function<void()>& body) {
   });
   poll.start(5);
   form.ShowModal();
+}
+
+// Clicks the briefing's OK; true when the mission picture came up before the game screen
+// (it is closed at once).
+bool OkShowsThePicture() {
+  bool shown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (F_JPG->isVisible() && Form::Active() == F_JPG) {
+      shown = true;
+      EXPECT_FALSE(Form1->isVisible());
+      F_JPG->Close();
+    }
+    // The game screen opens the first turn with its banner.
+    if (F70_PORUKA->isVisible() && Form::Active() == F70_PORUKA) F70_PORUKA->Close();
+  });
+  watch.start(5);
+  QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);
+  return shown;
 }
 
 TEST_F(Screens, MissionPictureTableAndPlacement) {
@@ -211,29 +232,45 @@ TEST_F(Screens, BriefingDuringAGameAndAfterALoad) {
   Shot("briefing_in_game");
   F08_UVOD->Close();
 
-  // A loaded game: no PURCHASE, and OK goes straight back to the game screen.
-  BriefingFromGame = 1;
-  GVREME = 0;
-  PlayerSide = 2;
+  // A loaded game: no PURCHASE, and OK goes straight back to the game screen, also from a
+  // game saved at the first turn's banner (turn 0 in the file).
+  for (u8 turn : {3, 0}) {
+    BriefingFromGame = 1;
+    GVREME = turn;
+    PlayerSide = 2;
+    F08_UVOD->Show();
+    EXPECT_FALSE(F08_UVOD->SBTproduct->isVisible());
+    EXPECT_EQ(MissionInitialised, 0);
+    EXPECT_EQ(F08_UVOD->lbT1->palette().color(QPalette::WindowText), GameColour::Red);
+    EXPECT_FALSE(OkShowsThePicture()) << int(turn);
+    EXPECT_EQ(BriefingFromGame, 0);
+    EXPECT_FALSE(F08_UVOD->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    Form1->Close();
+  }
+}
+
+TEST_F(Screens, ABriefingAtRestPaintsNoMore) {
+  GameType = 2;
+  MissionInitialised = 1;
+  PlayerSide = 3;
+  int paints = 0;
+  const std::function<void()> paint = F08_UVOD->OnPaint;
+  F08_UVOD->OnPaint = [&] {
+    ++paints;
+    paint();
+  };
   F08_UVOD->Show();
-  EXPECT_FALSE(F08_UVOD->SBTproduct->isVisible());
-  EXPECT_EQ(MissionInitialised, 0);
-  EXPECT_EQ(F08_UVOD->lbT1->palette().color(QPalette::WindowText), GameColour::Red);
-  bool pictureShown = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (F_JPG->isVisible()) {
-      pictureShown = true;
-      F_JPG->Close();
-    }
-  });
-  watch.start(5);
-  GVREME = 3;
-  QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);
-  EXPECT_FALSE(pictureShown);
-  EXPECT_EQ(BriefingFromGame, 0);
-  EXPECT_FALSE(F08_UVOD->isVisible());
-  EXPECT_TRUE(Form1->isVisible());
+  RunUntil([] { return false; }, 200);
+  const int settled = paints;
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(paints, settled) << "nothing changed, nothing to paint";
+  EXPECT_FALSE(F08_UVOD->IMzastava->pixmap().isNull()) << "the flag";
+  PlayerSide = 4;  // another side: its flag
+  F08_UVOD->RepaintNow();
+  EXPECT_EQ(F08_UVOD->IMzastava->pixmap().toImage(), FlagImages.Image(3));
+  F08_UVOD->Close();
+  F08_UVOD->OnPaint = paint;
 }
 
 TEST_F(Screens, BriefingOkAtTurnZeroShowsThePictureThenTheGameScreen) {
@@ -241,20 +278,7 @@ TEST_F(Screens, BriefingOkAtTurnZeroShowsThePictureThenTheGameScreen) {
   MissionInitialised = 1;  // set up already
   PlayerSide = 1;
   F08_UVOD->Show();
-  bool pictureShown = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (F_JPG->isVisible() && Form::Active() == F_JPG) {
-      pictureShown = true;
-      EXPECT_FALSE(Form1->isVisible());
-      F_JPG->Close();
-    }
-    // The game screen opens the first turn with its banner.
-    if (F70_PORUKA->isVisible() && Form::Active() == F70_PORUKA) F70_PORUKA->Close();
-  });
-  watch.start(5);
-  QTest::mouseClick(F08_UVOD->SBTok, Qt::LeftButton);
-  EXPECT_TRUE(pictureShown);
+  EXPECT_TRUE(OkShowsThePicture());
   EXPECT_FALSE(F08_UVOD->isVisible());
   EXPECT_TRUE(Form1->isVisible());
 }
@@ -336,6 +360,85 @@ TEST_F(HallOfFame, EveryRankTitleFitsItsColumn) {
       c.Font = CanvasFont{"ARIAL", RankTitleSize(title), GameColour::Black, true};
       EXPECT_LE(c.TextWidth(title), 800 - 680) << title;
     }
+}
+
+TEST_F(HallOfFame, TheSidePictureBeforeAnyGameIsChosenOncePerShowing) {
+  PlayerSide = 0;
+  std::set<int> sides;
+  for (int showing = 0; showing < 6; ++showing) {
+    F88_SKOR->Show();
+    const int side = F88_SKOR->PictureSide();
+    ASSERT_GE(side, 1);
+    ASSERT_LE(side, 4);
+    sides.insert(side);
+    const QImage first = F88_SKOR->canvas().Image().copy(2, 4, 100, 60);
+    for (int repaint = 0; repaint < 2; ++repaint) {
+      F88_SKOR->RepaintNow();
+      EXPECT_EQ(F88_SKOR->PictureSide(), side);
+      EXPECT_EQ(F88_SKOR->canvas().Image().copy(2, 4, 100, 60), first) << "a repaint draws the same side";
+    }
+    F88_SKOR->Close();
+  }
+  EXPECT_GT(sides.size(), 1u) << "another showing may draw another side";
+  PlayerSide = 3;
+  F88_SKOR->Show();
+  EXPECT_EQ(F88_SKOR->PictureSide(), 3);
+  F88_SKOR->Close();
+}
+
+TEST_F(HallOfFame, WideNamesAreCutAtTheirColumns) {
+  GameType = 2;
+  PlayerSide = 2;
+  MissionOutcome = 3;
+  MissionScore = 600;
+  // The widest names their fields hold: 15 and 25 characters.
+  CurrentScenario.Name = std::string(25, 'W');
+  InsertScore(2, std::string(15, 'W'), 650);
+  ShownScoreTable = 2;
+  F88_SKOR->Show();
+  const QImage wide = F88_SKOR->canvas().Image().copy();
+  Shot("hall_wide_names");
+  ClearScoreFile(2);
+  CurrentScenario.Name = "";
+  InsertScore(2, "", 650);
+  F88_SKOR->RepaintNow();
+  const QImage narrow = F88_SKOR->canvas().Image().copy();
+  F88_SKOR->Close();
+  // Row 1: everything right of the name column's end (the flag at 120) and of the mission
+  // column's end (the first medal at 284) is the same with and without the names.
+  const int top = 63 + 34, bottom = top + 34;
+  int nameInk = 0, missionInk = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 17; x < 118; ++x) nameInk += wide.pixel(x, y) != narrow.pixel(x, y);
+    for (int x = 150; x < 282; ++x) missionInk += wide.pixel(x, y) != narrow.pixel(x, y);
+    for (int x = 118; x < 150; ++x) EXPECT_EQ(wide.pixel(x, y), narrow.pixel(x, y)) << x << "," << y;
+    for (int x = 282; x < 800; ++x) EXPECT_EQ(wide.pixel(x, y), narrow.pixel(x, y)) << x << "," << y;
+  }
+  EXPECT_GT(nameInk, 100) << "the name is written up to its column's end";
+  EXPECT_GT(missionInk, 100);
+  QImage scratch(10, 10, QImage::Format_RGB32);
+  Canvas c(&scratch);
+  c.Font = CanvasFont{"ARIAL", 10, GameColour::Navy, false};
+  EXPECT_EQ(FitToColumn(c, "FLETCHER", 100), "FLETCHER") << "a name that fits stays whole";
+  EXPECT_LE(c.TextWidth(FitToColumn(c, std::string(15, 'W'), 100)), 100);
+}
+
+TEST_F(HallOfFame, SubmitShowsTheScoreMailForm) {
+  ShownScoreTable = 1;
+  F88_SKOR->Show();
+  bool shown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (Form::Active() == FSUBMIT && FSUBMIT->IsModal()) {
+      shown = true;
+      FSUBMIT->Close();
+    }
+  });
+  watch.start(5);
+  QTest::mouseClick(F88_SKOR->btSUBMIT, Qt::LeftButton);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Form::Active(), F88_SKOR);
+  F88_SKOR->Close();
 }
 
 // A damaged table is replaced by a fresh one, the player told, and the game goes on.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -21,6 +23,8 @@
 #include "display/graphics.h"
 #include "frontend/forms.h"
 #include "frontend/menu_forms.h"
+#include "frontend/u80_uvod.h"
+#include "frontend/u88_skor.h"
 #include "frontend/u00_meni.h"
 #include "frontend/u04_side.h"
 #include "frontend/u130_tekst.h"
@@ -28,6 +32,7 @@
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 #include "state/gamestate.h"
+#include "state/forces.h"
 #include "state/map.h"
 #include "state/scenario.h"
 #include "state/unittypes.h"
@@ -39,6 +44,7 @@ namespace fs = std::filesystem;
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 void ClickRow(TF04_SIDE* form, int row) {
+  form->dg1->scrollToItem(form->dg1->item(row - 1, 3));
   const QRect cell = form->dg1->visualItemRect(form->dg1->item(row - 1, 3));
   QTest::mouseClick(form->dg1->viewport(), Qt::LeftButton, {}, cell.center());
 }
@@ -86,6 +92,49 @@ struct Menus {
     GameFolder = MAREVIA_GAME_DIR;
   }
 };
+
+// A game folder of its own whose files are links to the game's, all but those left out
+// (paths as "/BAZE/LEVEL.TXT"): a game folder with one file missing.
+struct MirroredFolder {
+  fs::path root = fs::temp_directory_path() / ("marevia-mirror-" + std::to_string(getpid()));
+  std::vector<std::string> leftOut;
+
+  explicit MirroredFolder(std::vector<std::string> files) : leftOut(std::move(files)) {
+    fs::remove_all(root);
+    Mirror(MAREVIA_GAME_DIR, root, "");
+    GameFolder = root.string();
+  }
+  ~MirroredFolder() {
+    GameFolder = MAREVIA_GAME_DIR;
+    fs::remove_all(root);
+  }
+
+ private:
+  void Mirror(const fs::path& from, const fs::path& to, const std::string& relative) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+      const std::string name = relative + "/" + entry.path().filename().string();
+      bool holdsOne = false, isOne = false;
+      for (const std::string& out : leftOut) {
+        isOne = isOne || out == name;
+        holdsOne = holdsOne || out.rfind(name + "/", 0) == 0;
+      }
+      if (isOne) continue;
+      if (holdsOne)
+        Mirror(entry.path(), to / entry.path().filename(), name);
+      else
+        fs::create_symlink(entry.path(), to / entry.path().filename());
+    }
+  }
+};
+
+bool Mentions(const std::vector<std::string>& messages, const std::string& text) {
+  for (const std::string& m : messages)
+    if (m.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string Caption(QLabel* label) { return label->text().toStdString(); }
 
 QColor ButtonColour(QPushButton* b) {
   const QString sheet = b->styleSheet();
@@ -515,4 +564,221 @@ TEST(Menus, LoadGameCancelledOrBadStaysInTheMenu) {
   EXPECT_FALSE(F08_UVOD->isVisible());
   EXPECT_EQ(Form::Active(), F2_MENI);
   fs::remove(bad);
+}
+
+TEST(Menus, TheRoadTwiceInOneRunShowsEachGamesOwnBriefing) {
+  Menus m;
+  // From the briefing through OK and the mission picture to the game screen, and from there
+  // back to the menu as the end of a mission would.
+  const auto playOn = [](Script& s) {
+    s.When(F08_UVOD, [] { Click(F08_UVOD->SBTok); });
+    s.When(F_JPG, [] { F_JPG->Close(); });
+    s.When(F70_PORUKA, [] { F70_PORUKA->Close(); });  // the first turn's banner
+    s.When(Form1, [] { Form1->Close(); });
+  };
+  struct Briefed {
+    std::string name, objective, points, level;
+    u8 number = 0;
+  };
+  const auto briefed = [] {
+    return Briefed{Caption(F08_UVOD->LbIMEsc), Caption(F08_UVOD->lbCILJ1), Caption(F08_UVOD->lbPP),
+                   Caption(F08_UVOD->lbLEV), ScenarioNumber};
+  };
+  Briefed first, second, third;
+  SelectionRow missionRow, campaignRow, otherRow;
+  // The selection takes row r over and starts the game.
+  const auto start = [](Script& s, long r, SelectionRow& row) {
+    s.When(F04_SIDE, [r, &row] {
+      ClickRow(F04_SIDE, static_cast<int>(r));
+      row = SelectionRows[r];
+      Click(F04_SIDE->SBtNEXT);
+    });
+  };
+  Script s;
+  // A mission from row 5 at ADMIRAL.
+  s.When(F130_TEKST, [] {
+    Click(F130_TEKST->SBtADM);
+    Click(F130_TEKST->Button1);
+  });
+  start(s, 5, missionRow);
+  s.When(F08_UVOD, [&] {
+    first = briefed();
+    EXPECT_EQ(first.number, missionRow.Number);
+    EXPECT_EQ(CurrentScenario.Code, missionRow.Code);
+    EXPECT_EQ(first.level, "ADMIRAL");
+    EXPECT_NE(OBJ[FirstUnitId].X, 0) << "both sides set up";
+  });
+  playOn(s);
+  // A campaign: its first mission's briefing, at the level of this game.
+  s.When(F2_MENI, [] { Click(F2_MENI->SBtCAMP); });
+  s.When(F130_TEKST, [] { Click(F130_TEKST->Button1); });
+  start(s, 1, campaignRow);
+  s.When(F130_TEKST, [] { Click(F130_TEKST->Button1); });
+  s.When(F08_UVOD, [&] {
+    second = briefed();
+    EXPECT_EQ(CurrentScenario.Code, campaignRow.FirstMissionCode);
+    EXPECT_EQ(second.number, ScenarioNumberForCode(campaignRow.FirstMissionCode));
+    EXPECT_EQ(second.name, CurrentScenario.Name.str());
+    EXPECT_EQ(second.points, std::to_string(CurrentScenario.ProductionPoints) + " PP") << "nothing carried over";
+    EXPECT_EQ(second.level, "CAPTAIN");
+    EXPECT_EQ(PlayerSide, CurrentScenario.PlayerSide);
+    EXPECT_EQ(Caption(F08_UVOD->LbIMEkamp), campaignRow.Name.str());
+    EXPECT_NE(OBJ[FirstUnitId].X, 0);
+    if (const char* shots = std::getenv("MAREVIA_SHOTS"))
+      F08_UVOD->grab().save(QString::fromStdString(std::string(shots) + "/road-second-briefing.png"));
+  });
+  playOn(s);
+  // And a third game, a mission again, from another row.
+  s.When(F2_MENI, [] { Click(F2_MENI->BTsSCEN); });
+  s.When(F130_TEKST, [] { Click(F130_TEKST->Button1); });
+  start(s, 9, otherRow);
+  s.When(F08_UVOD, [&] {
+    third = briefed();
+    EXPECT_EQ(third.number, otherRow.Number);
+    EXPECT_EQ(third.name, CurrentScenario.Name.str());
+    EXPECT_EQ(CurrentScenario.Code, otherRow.Code);
+    EXPECT_FALSE(F08_UVOD->LbIMEkamp->isVisible()) << "no campaign name left over";
+  });
+  playOn(s);
+  EXPECT_TRUE(s.Run([] { Click(F2_MENI->BTsSCEN); }));
+  EXPECT_TRUE(RunUntil([] { return Form::Active() == F2_MENI; }));
+  EXPECT_NE(first.name, second.name);
+  EXPECT_NE(first.name, third.name);
+  EXPECT_NE(second.name, third.name);
+  EXPECT_NE(first.objective + first.points, third.objective + third.points);
+  EXPECT_TRUE(m.messages.empty());
+}
+
+TEST(Menus, ARowWhoseMapCannotBeReadStaysChosenWithStartGameOff) {
+  std::vector<ScenarioRecord> missions;
+  for (const ScenarioRecord& r : ReadScenarioFile(GamePath("/BAZE/SCEN/SCENARIO.FLS")))
+    if (r.Kind == 2) missions.push_back(r);
+  ASSERT_GE(missions.size(), 4u);
+  ASSERT_NE(missions[3].MapNumber, missions[0].MapNumber);
+  const std::string map = "F" + std::to_string(missions[3].MapNumber) + "_OST.TXT";
+  Menus m;
+  MirroredFolder folder({"/BAZE/ZEM/" + map});
+  Script s;
+  s.When(F130_TEKST, [] { Click(F130_TEKST->Button1); });
+  s.When(F04_SIDE, [&] {
+    ClickRow(F04_SIDE, 4);
+    EXPECT_TRUE(Mentions(m.messages, map)) << (m.messages.empty() ? "no message" : m.messages[0]);
+    EXPECT_EQ(F04_SIDE->CurrentRow(), 4) << "the clicked row stays chosen";
+    EXPECT_EQ(ScenarioNumber, missions[3].Number) << "row 1 is not taken over";
+    EXPECT_FALSE(F04_SIDE->SBtNEXT->isEnabled());
+    EXPECT_EQ(Form::Active(), F04_SIDE);
+    ClickRow(F04_SIDE, 2);
+    EXPECT_TRUE(F04_SIDE->SBtNEXT->isEnabled()) << "a readable row can start";
+    Click(F04_SIDE->SBtBACK);
+  });
+  EXPECT_TRUE(s.Run([] { Click(F2_MENI->BTsSCEN); }));
+  EXPECT_EQ(m.messages.size(), 1u);
+}
+
+TEST(Menus, AMissingFileOfOneScreenSaysWhichAndGoesBack) {
+  // The difficulty screen's LEVEL.TXT: back to the menu.
+  {
+    Menus m;
+    MirroredFolder folder({"/BAZE/LEVEL.TXT"});
+    Script s;
+    s.Then([&] { return !m.messages.empty() && Form::Active() == F2_MENI; }, [] {});
+    EXPECT_TRUE(s.Run([] { Click(F2_MENI->BTsSCEN); }));
+    EXPECT_TRUE(Mentions(m.messages, "LEVEL.TXT")) << m.messages[0];
+    EXPECT_EQ(m.messages.size(), 1u) << "one message, not one per paint";
+    EXPECT_FALSE(F130_TEKST->isVisible());
+  }
+  // A nation text: the selection stays, on its row.
+  {
+    Menus m;
+    MirroredFolder folder({"/BAZE/TXT/JAP.TXT"});
+    Script s;
+    s.When(F130_TEKST, [] { Click(F130_TEKST->Button1); });
+    s.When(F04_SIDE, [&] {
+      ClickRow(F04_SIDE, 2);
+      ASSERT_EQ(PlayerSide, 4);
+      Click(F04_SIDE->SBtNEXT);
+      EXPECT_TRUE(Mentions(m.messages, "JAP.TXT"));
+      EXPECT_EQ(Form::Active(), F04_SIDE);
+      EXPECT_EQ(F04_SIDE->CurrentRow(), 2);
+      EXPECT_TRUE(F04_SIDE->SBtNEXT->isEnabled());
+      Click(F04_SIDE->SBtBACK);
+    });
+    EXPECT_TRUE(s.Run([] { Click(F2_MENI->SBtCAMP); }));
+    EXPECT_FALSE(F130_TEKST->isVisible());
+  }
+  // The briefing's side picture: back to the selection, on the same row, ready to start.
+  {
+    Menus m;
+    MirroredFolder folder({"/BMP/MENI/GOTOVENG.BMP"});
+    Script s;
+    s.When(F130_TEKST, [] { Click(F130_TEKST->Button1); });
+    s.When(F04_SIDE, [] {
+      F04_SIDE->dg1->scrollToBottom();
+      ClickRow(F04_SIDE, 34);
+      ASSERT_EQ(PlayerSide, 3);
+      Click(F04_SIDE->SBtNEXT);
+    });
+    s.Then([&] { return !m.messages.empty() && Form::Active() == F04_SIDE; }, [&] {
+      EXPECT_TRUE(Mentions(m.messages, "GOTOVENG.BMP")) << m.messages[0];
+      EXPECT_FALSE(F08_UVOD->isVisible());
+      EXPECT_EQ(F04_SIDE->CurrentRow(), 34);
+      EXPECT_EQ(ScenarioNumber, 34);
+      EXPECT_EQ(MapWidth, 96) << "the row's map loaded again";
+      EXPECT_TRUE(F04_SIDE->SBtNEXT->isEnabled());
+      EXPECT_EQ(MissionInitialised, 0) << "the next START sets the mission up anew";
+      Click(F04_SIDE->SBtBACK);
+    });
+    EXPECT_TRUE(s.Run([] { Click(F2_MENI->BTsSCEN); }));
+    EXPECT_TRUE(RunUntil([] { return Form::Active() == F2_MENI; }));
+    EXPECT_EQ(m.messages.size(), 1u);
+  }
+  // The hall of fame's medals: back to the menu.
+  {
+    Menus m;
+    MirroredFolder folder({"/BMP/MR_MED.BMP"});
+    Script s;
+    s.Then([&] { return !m.messages.empty() && Form::Active() == F2_MENI; }, [] {});
+    EXPECT_TRUE(s.Run([] { Click(F2_MENI->sbSKOR); }));
+    EXPECT_TRUE(Mentions(m.messages, "MR_MED.BMP"));
+    EXPECT_FALSE(F88_SKOR->isVisible());
+  }
+}
+
+TEST(Menus, HelpSaysWhyWhenThePageCannotBeOpened) {
+  Menus m;
+  InstallOpenDocumentHook([](const std::string&) { return false; });  // no opener on this desktop
+  Click(F2_MENI->SBtHELP);
+  ASSERT_EQ(m.messages.size(), 1u);
+  EXPECT_NE(m.messages[0].find("No program was found to open the help page " + HelpPagePath()), std::string::npos)
+      << m.messages[0];
+  EXPECT_NE(m.messages[0].find("xdg-open"), std::string::npos);
+  MirroredFolder folder({"/help/help.htm"});
+  Click(F2_MENI->SBtHELP);
+  ASSERT_EQ(m.messages.size(), 2u);
+  EXPECT_NE(m.messages[1].find("help.htm is missing"), std::string::npos) << m.messages[1];
+  EXPECT_EQ(Form::Active(), F2_MENI);
+}
+
+TEST(Menus, TheOpenDialogListsEveryFileOfTheSaveFolder) {
+  Menus m;
+  std::string title, folder;
+  QStringList filters;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      if (!dialog || !dialog->isVisible()) continue;
+      title = dialog->windowTitle().toStdString();
+      folder = dialog->directory().absolutePath().toStdString();
+      filters = dialog->nameFilters();
+      dialog->reject();
+    }
+  });
+  look.start(10);
+  EXPECT_EQ(F2_MENI->DLloadExecute(), "") << "cancelled";
+  EXPECT_EQ(title, "Tessen  load game");
+  EXPECT_EQ(fs::path(folder), fs::path(GamePath("/SAVE")));
+  for (const QString& f : filters) EXPECT_FALSE(f.contains(QStringLiteral(".sav"), Qt::CaseInsensitive)) << f.toStdString();
+  EXPECT_TRUE(filters.isEmpty() || filters == QStringList{QStringLiteral("All Files (*)")})
+      << filters.join(QStringLiteral(";")).toStdString();
 }

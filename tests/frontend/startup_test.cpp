@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <csignal>
@@ -302,6 +304,24 @@ TEST(Startup, AMissingSpriteSheetNamesTheFileAndEnds) {
   EXPECT_FALSE(run.menuReached);
 }
 
+TEST(Startup, StartedFromAnotherFolderItSaysWhereItLookedAndHowToStart) {
+  const std::string saved = GameFolder;
+  GameFolder = MAREVIA_GAME_DIR;
+  EXPECT_EQ(GameFolderProblem(), "");
+  const fs::path elsewhere = fs::temp_directory_path() / ("marevia-elsewhere-" + std::to_string(getpid()));
+  fs::create_directories(elsewhere / "BAZE");
+  GameFolder = elsewhere.string();
+  const std::string problem = GameFolderProblem();
+  EXPECT_NE(problem.find("looked for its game folder in\r" + elsewhere.string() + "\r"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("./run.sh"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("../bin/marevia"), std::string::npos) << problem;
+  EXPECT_EQ(problem.find("sareni"), std::string::npos) << "not a missing picture";
+  fs::create_directories(elsewhere / "bmp");  // names are found whatever their case
+  EXPECT_EQ(GameFolderProblem(), "");
+  fs::remove_all(elsewhere);
+  GameFolder = saved;
+}
+
 TEST(Startup, FontScaleBetween97And120Dpi) {
   struct Case {
     int dpi;
@@ -387,4 +407,27 @@ TEST(Startup, TheSavedModeComesBackHoweverTheGameEnds) {
       {End::NeverSwitched, "never switched: nobody switches", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SwitchesAfterTheEnd(c.end), c.switches) << c.name;
+}
+
+TEST(Startup, AfterTheSwitchTheFormIsPaintedAnewAtOnce) {
+  // What the screen showed before the switch is gone with the old mode: the pictures, the
+  // title lines and the labels are painted again before the loading starts.
+  StartupRun run;
+  run.display.current = {1024, 768, 24};
+  run.display.modes = {{800, 600, 24}, {1024, 768, 24}};
+  QImage form, screen;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!form.isNull() || F0_KARA->ScreenModeReady != 1 || !F0_KARA->Enabled()) return;
+    form = F0_KARA->canvas().Image().copy();
+    screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  });
+  watch.start(1);
+  EXPECT_EQ(run.Run(), 0);
+  ASSERT_FALSE(form.isNull());
+  EXPECT_TRUE(Near(form.pixel(300, 300), kSea)) << QColor(form.pixel(300, 300)).name().toStdString();
+  // The thin yellow line under "E  D  I  T  I  O  N", whole, on the sea.
+  for (int x = 26; x < 262; x += 5) EXPECT_EQ(screen.pixel(x, 520), qRgb(255, 255, 0)) << x;
+  EXPECT_TRUE(Near(screen.pixel(100, 519), kSea));
+  EXPECT_TRUE(Near(screen.pixel(100, 521), kSea));
 }

@@ -150,10 +150,77 @@ TEST(Form, DrawingOutsidePaintShowsAtOnce) {
   form.Close();
 }
 
+TEST(Form, AnEmptyFormGoesBackToTheFormItCameFrom) {
+  TestApp();
+  Form menu("Menu"), briefing("Briefing");
+  EmptyForm next("Next"), dialog("Dialog");
+  std::vector<std::string> activated;
+  menu.OnActivate = [&] { activated.push_back("menu"); };
+  bool clicked = false;
+  briefing.OnActivate = [&] {
+    activated.push_back("briefing");
+    // The player's click closes the briefing and opens the empty screen, as a road to a
+    // screen not built yet.
+    if (!clicked)
+      QTimer::singleShot(0, &briefing, [&] {
+        clicked = true;
+        briefing.Close();
+        next.Show();
+      });
+  };
+  menu.Show();
+  briefing.ShowModal();
+  ASSERT_EQ(Form::Active(), &next);
+  EXPECT_EQ(next.CameFrom(), &briefing) << "the form active last, though it closed";
+  activated.clear();
+  QTest::mouseClick(&next, Qt::LeftButton);
+  EXPECT_FALSE(next.isVisible());
+  EXPECT_TRUE(briefing.isVisible());
+  EXPECT_EQ(Form::Active(), &briefing);
+  EXPECT_EQ(activated, std::vector<std::string>{"briefing"}) << "nothing activated in between";
+  // Shown modally over a form that stays, a key closes it and that form is active again.
+  QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  dialog.ShowModal();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Form::Active(), &briefing);
+  briefing.Close();
+  menu.Close();
+}
+
 namespace {
 int exitCode = -1;
 int guardRuns = 0;
 }  // namespace
+
+TEST(Fatal, APaintThatFailsStillShowsWhatItDrew) {
+  // Labels over a form are drawn on what the form's paint left: a failed paint must not
+  // leave them on the window's old picture.
+  TestApp();
+  Hooks hooks;
+  exitCode = -1;
+  InstallFatalExitHook([](int code) { exitCode = code; });
+  Form form("Failing");
+  QColor colour = Qt::red;
+  bool fail = false;
+  form.OnPaint = [&] {
+    form.canvas().Brush.Color = colour;
+    form.canvas().FillRect(0, 0, 50, 50);
+    if (fail) FailDataFile("sareni.JPG", "is missing");
+  };
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  colour = Qt::blue;
+  fail = true;
+  form.update();
+  ASSERT_TRUE(RunUntil([] { return exitCode != -1; }));
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  EXPECT_EQ(screen.pixel(form.pos() + QPoint(20, 20)), qRgb(0, 0, 255));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find("sareni.JPG"), std::string::npos);
+  InstallFatalExitHook(nullptr);
+  fail = false;
+  form.Close();
+}
 
 TEST(Fatal, AnErrorEscapingAHandlerIsShownAndEndsTheProgram) {
   TestApp();
