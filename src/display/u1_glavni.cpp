@@ -283,6 +283,7 @@ void TForm1::FormActivate() {
   }
   // The turn banner of the set-up is a modal form: its closing activates this form again,
   // inside the set-up, and that activation must not set the mission up a second time.
+  ShowTurnAndPoints();
   if (settingUp_) return;
   if (GVREME == 0 || (JustLoaded != 0 && !loadSetUpDone_)) SetUpMission();
 }
@@ -347,6 +348,14 @@ void TForm1::FormPaint() {
     JustLoaded = 0;
     loadSetUpDone_ = false;
   }
+  ShowTurnAndPoints();
+}
+
+// The turn and the production points as they stand: at every paint and activation and at
+// every message (the turn banner opens a turn), not only when the mouse moves over the map,
+// so a new turn, a second game or a purchase through the HQ never leaves an old figure.
+void TForm1::ShowTurnAndPoints() {
+  SetCaption(lbT, std::to_string(GVREME) + ". turn");
   SetCaption(LBpare, "PP: " + std::to_string(PlayerProductionPoints));
 }
 
@@ -789,6 +798,7 @@ void TForm1::InsertReportLine(const std::string& line) {
 
 void TForm1::ShowMessage(u8 code) {
   MessageCode = code;
+  ShowTurnAndPoints();
   if (!F70_PORUKA) return;
   if (F70_PORUKA->isVisible()) F70_PORUKA->Close();
   F70_PORUKA->ShowModal();

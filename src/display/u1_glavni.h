@@ -51,6 +51,7 @@ class TForm1 : public Form, public MapScreen {
   // ---- handlers ----
   void FormActivate();
   void FormPaint();
+  void ShowTurnAndPoints();
   void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
   void FormClose();
   void EdgeMouseMove(u16 direction);

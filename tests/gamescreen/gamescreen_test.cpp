@@ -250,3 +250,20 @@ TEST_F(Board, EndOfTheMissionClosesTheScreenForTheEndForm) {
 }
 
 }  // namespace
+
+// The turn and the production points on the panel are those of the game as it stands: a new
+// turn and points spent while another form was over the screen show without a mouse move.
+TEST_F(Board, TheTurnAndThePointsOnThePanelAreCurrent) {
+  Place(P1, Destroyer, 5, 5);
+  PlayerProductionPoints = 140;
+  Open();
+  EXPECT_EQ(Form1->lbT->text().toStdString(), std::to_string(GVREME) + ". turn");
+  EXPECT_EQ(Form1->LBpare->text().toStdString(), "PP: 140");
+  OBJ[P1].Acted = 1;
+  StartPlayerTurn();
+  EXPECT_EQ(Form1->lbT->text().toStdString(), std::to_string(GVREME) + ". turn");
+  F88_SKOR->Show();
+  PlayerProductionPoints = 90;  // spent on the purchase screen over the HQ
+  F88_SKOR->Close();
+  EXPECT_EQ(Form1->LBpare->text().toStdString(), "PP: 90");
+}
