@@ -269,6 +269,8 @@ void TerminateApplication(int code) {
 
 bool ApplicationTerminating() { return terminating; }
 
+void ResetApplicationTermination() { terminating = false; }
+
 void MoveFormsToScreenOrigin() {
   QPoint origin;
   if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();

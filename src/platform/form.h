@@ -123,6 +123,8 @@ int RunApplication(Form& main);
 // Ends every message loop, the nested ones first; no form is activated any more.
 void TerminateApplication(int code = 0);
 bool ApplicationTerminating();
+// Forms show and activate again after a run that ended (a test that ran the program to its end).
+void ResetApplicationTermination();
 
 // Moves every form to the screen's top-left corner (after a switch to 800x600).
 void MoveFormsToScreenOrigin();

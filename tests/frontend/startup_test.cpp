@@ -101,6 +101,8 @@ struct StartupRun {
 
   ~StartupRun() {
     DestroyForms();
+    // The run ended the application: the tests after it show forms again.
+    ResetApplicationTermination();
     SetExitGuard(nullptr);
     InstallFatalExitHook(nullptr);
     InstallMessageBoxHook(nullptr);

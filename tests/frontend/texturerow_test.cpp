@@ -118,6 +118,7 @@ TEST(TextureRow, TheGameCutsTheRowOfEveryMissionItSetsUpOrLoads) {
   if (!path.empty()) fs::remove(path);
   for (Form* f : CreatedForms()) f->Close();
   DestroyForms();
+  ResetApplicationTermination();  // the run ended the application: the tests after it show forms again
   ResetGameState();
   ResetCampaignState();
   GameFolder = savedFolder;
