@@ -12,10 +12,11 @@ if command -v clang++ >/dev/null; then
     -DMAREVIA_BENCH=OFF -DMAREVIA_FUZZ_GAME_DIR="$PWD/build-test/game" >/dev/null
   cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 fi
-(cd build-test && ctest --output-on-failure -j"$(nproc)")
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMAREVIA_TESTS=OFF -DMAREVIA_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)"
 for bench in build-bench/bin/bench_*; do
   echo "== $bench"
   QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.01 >/dev/null
 done
+# The tests last, so their summary closes the output.
+(cd build-test && ctest --output-on-failure -j"$(nproc)")

@@ -112,6 +112,9 @@ const char* ScoreTableTitle(u8 t) {
 
 TF88_SKOR::TF88_SKOR() : Form("F88_SKOR") {
   SetColor(GameColour::Silver);
+  // The side pictures are dark at the top, where the briefing writes yellow: the navy title
+  // stands on a silver band of its own, like the table's rows.
+  MakeBox(this, 288, 4, 182, 48, GameColour::Silver);
   Label1 = MakeLabel(this, 293, 6, "HALL OF FAME", "ARIAL", 14, true, GameColour::Navy);
   lbIME = MakeLabel(this, 293, 31, "", "ARIAL", 14, true, GameColour::Navy);
   btCLEAN = MakeMenuButton(this, "CLEAR TABLE", 152, 8, 120, 24, [this] { btCLEANClick(); }, {}, 8);

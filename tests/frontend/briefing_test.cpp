@@ -60,6 +60,7 @@ struct Screens : ::testing::Test {
     }
     ResetGameState();
     ResetCampaignState();
+    BriefingFromGame = 0;  // a game loaded by an earlier test outlives the state reset, as in the game
     CurrentScenario = ScenarioRecord{};
     CreateForms();
   }

@@ -338,7 +338,9 @@ TEST_F(MessageFormTest, AnyClickOrKeyClosesIt) {
       {"last line", [] { QTest::mouseClick(F70_PORUKA->lb5, Qt::LeftButton); }},
       {"flag", [] { QTest::mouseClick(F70_PORUKA->IMzastava, Qt::LeftButton); }},
       {"right click on the form", [] { QTest::mouseClick(F70_PORUKA, Qt::RightButton, {}, QPoint(20, 200)); }},
-      {"a key", [] { QTest::keyClick(F70_PORUKA, Qt::Key_Space); }},
+      // Through the window, as the window system delivers it: to the control with the focus,
+      // which an earlier save dialog may have left on SAVE GAME.
+      {"a key", [] { QTest::keyClick(F70_PORUKA->windowHandle(), Qt::Key_Space); }},
   };
   for (const auto& [what, act] : ways) {
     SCOPED_TRACE(what);
