@@ -119,6 +119,7 @@ TEST(TextureRow, TheGameCutsTheRowOfEveryMissionItSetsUpOrLoads) {
   for (Form* f : CreatedForms()) f->Close();
   DestroyForms();
   ResetApplicationTermination();  // the run ended the application: the tests after it show forms again
+  BriefingFromGame = 0;           // nor do they find the game it loaded, which the state reset keeps
   ResetGameState();
   ResetCampaignState();
   GameFolder = savedFolder;
