@@ -39,7 +39,9 @@ std::string UnitLabel(u16 id) {
 // until something fits, and it ends even when nothing fits or the clock stands still.
 template <typename T, std::size_t N>
 T DrawOne(const std::array<T, N>& choices, int count) {
-  return choices[RandomReseeded(count)];
+  // Checked: GCC at -Os folds the copies of this for lists of other sizes into one and
+  // then takes an unchecked index for one past a shorter list.
+  return choices.at(static_cast<std::size_t>(RandomReseeded(count)));
 }
 
 // ---- the distribution over the playable zones ----
