@@ -188,7 +188,7 @@ void TF6_KUPI::FormPaint() {
   BTfinish->setText(QStringLiteral("FINISH"));
   canvas().Draw(1, 368, LoadPicture("\\BMP\\MENI\\KRATKITIRP.BMP"));
   if (PlayerSide >= 1 && PlayerSide <= FlagImages.Count())
-    IMzastava->setPixmap(QPixmap::fromImage(FlagImages.Image(PlayerSide - 1)));
+    ShowPicture(IMzastava, FlagImages.Image(PlayerSide - 1));
 }
 
 int TF6_KUPI::SelectedRow() const { return DG1->currentRow() + 1; }

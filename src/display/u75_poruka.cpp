@@ -244,7 +244,7 @@ void TF70_PORUKA::FormPaint() {
   Canvas c(&flag);
   DrawPicture(FlagImages, PlayerSide - 1, c, 0, 0);
   if (IsPortTakenByComputer(code)) DrawPicture(FlagImages, EnemySide - 1, c, 0, 0);
-  IMzastava->setPixmap(QPixmap::fromImage(flag));
+  ShowPicture(IMzastava, flag);
 }
 
 void TF70_PORUKA::FormClick() {

@@ -141,7 +141,7 @@ void TF95_HQ::FormActivate() { RepaintNow(); }
 void TF95_HQ::FormPaint() {
   if (GameType >= 1 && GameType <= 3) canvas().Draw(0, 0, LoadPicture("\\BMP\\MENI\\HQ.BMP"));
   if (PlayerSide >= 1 && PlayerSide <= FlagImages.Count())
-    IMzastava->setPixmap(QPixmap::fromImage(FlagImages.Image(PlayerSide - 1)));
+    ShowPicture(IMzastava, FlagImages.Image(PlayerSide - 1));
   DrawHqStatus();
 }
 

@@ -73,3 +73,11 @@ QPushButton* MakeFlatButton(QWidget* parent, const std::string& caption, int x, 
   QObject::connect(button, &QPushButton::clicked, parent, [click] { click(); });
   return button;
 }
+
+void ShowPicture(QLabel* label, const QImage& picture) {
+  const QImage shown = label->pixmap().toImage();
+  if (!shown.isNull() && shown.size() == picture.size() &&
+      shown.convertToFormat(QImage::Format_ARGB32) == picture.convertToFormat(QImage::Format_ARGB32))
+    return;
+  label->setPixmap(QPixmap::fromImage(picture));
+}

@@ -28,6 +28,10 @@ class ClickLabel : public QLabel {
 
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const std::string& caption);
+// Shows a picture in a label unless it shows that picture already. A paint handler may call
+// it every time: a new picture repaints the label, and the form under it, which would paint
+// again without end.
+void ShowPicture(QLabel* label, const QImage& picture);
 
 class ProgressBar : public QProgressBar {
  public:

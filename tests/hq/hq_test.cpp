@@ -177,3 +177,24 @@ TEST_F(Hq, ObjectiveShowsTheBriefingOverTheHq) {
   });
   EXPECT_EQ(Form::Active(), Form1);
 }
+
+// A form at rest paints no more: its flag is shown again only when it changes, so the paint
+// does not set off the next paint without end (a core at full load while the form is shown).
+TEST_F(Hq, TheHqAndThePurchaseScreenAtRestPaintNoMore) {
+  for (Form* form : {static_cast<Form*>(F95_HQ), static_cast<Form*>(F6_KUPI)}) {
+    SCOPED_TRACE(form->Name());
+    int paints = 0;
+    const std::function<void()> paint = form->OnPaint;
+    form->OnPaint = [&] {
+      ++paints;
+      paint();
+    };
+    form->Show();
+    RunUntil([] { return false; }, 200);
+    const int settled = paints;
+    RunUntil([] { return false; }, 300);
+    EXPECT_EQ(paints, settled) << "nothing changed, nothing to paint";
+    form->Close();
+    form->OnPaint = paint;
+  }
+}
