@@ -28,6 +28,7 @@
 #include "state/scenario.h"
 #include "state/scores.h"
 #include "state/unittypes.h"
+#include "../platform/gameforms.h"
 
 namespace {
 
@@ -49,20 +50,8 @@ struct Screens : ::testing::Test {
   std::string savedFolder = GameFolder;
 
   void SetUp() override {
-    TestApp();
-    InstallClock(&clock);
-    GameFolder = MAREVIA_GAME_DIR;
-    InitUnitTypes();
-    static bool graphics = false;
-    if (!graphics) {
-      LoadGraphics();
-      graphics = true;
-    }
-    ResetGameState();
-    ResetCampaignState();
+    StartGameForms(clock);
     BriefingFromGame = 0;  // a game loaded by an earlier test outlives the state reset, as in the game
-    CurrentScenario = ScenarioRecord{};
-    CreateForms();
   }
   void TearDown() override {
     for (Form* f : CreatedForms()) f->Close();

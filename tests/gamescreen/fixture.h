@@ -28,6 +28,7 @@
 #include "state/scenario.h"
 #include "state/unittypes.h"
 #include "state/units.h"
+#include "../platform/gameforms.h"
 
 struct GameScreen : ::testing::Test {
   FakeClock clock{1000, 1};
@@ -39,19 +40,7 @@ struct GameScreen : ::testing::Test {
   QTimer closer;
 
   void SetUp() override {
-    TestApp();
-    InstallClock(&clock);
-    GameFolder = MAREVIA_GAME_DIR;
-    InitUnitTypes();
-    static bool graphics = false;
-    if (!graphics) {
-      LoadGraphics();
-      graphics = true;
-    }
-    ResetGameState();
-    ResetCampaignState();
-    CurrentScenario = ScenarioRecord{};
-    CreateForms();
+    StartGameForms(clock);
     // The selection's blink is driven by hand where a test wants it: the real 300 ms one would
     // redraw the selected cell between two pictures compared whenever the machine is slow.
     Form1->Tblink->stop();

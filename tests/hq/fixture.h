@@ -25,6 +25,7 @@
 #include "state/purchaselist.h"
 #include "state/scenario.h"
 #include "state/unittypes.h"
+#include "../platform/gameforms.h"
 
 // Saves what the screen shows when MAREVIA_SHOTS names a folder, for looking at.
 inline void Shot(const std::string& name) {
@@ -46,19 +47,7 @@ struct Forms : ::testing::Test {
   RecordingScreen screen;
 
   void SetUp() override {
-    TestApp();
-    InstallClock(&clock);
-    GameFolder = MAREVIA_GAME_DIR;
-    InitUnitTypes();
-    static bool graphics = false;
-    if (!graphics) {
-      LoadGraphics();
-      graphics = true;
-    }
-    ResetGameState();
-    ResetCampaignState();
-    CurrentScenario = ScenarioRecord{};
-    CreateForms();
+    StartGameForms(clock);
     InstallScreen(&screen);
   }
   void TearDown() override {
