@@ -1,6 +1,7 @@
 // The game screen shown on the offscreen platform over a shipped 96 x 96 map: a full
-// repaint (map box, mini-map, panel) against the plain copy of a map-box-sized picture in
-// the same run, and the screen work of a ship's move over ten cells with the pauses off.
+// repaint (map box, mini-map, panel), of a game at rest and of one that changed since the
+// last paint, against the plain copy of a map-box-sized picture in the same run, and the
+// screen work of a ship's move over ten cells with the pauses off.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -94,6 +95,19 @@ void BM_GameScreenRepaint(benchmark::State& state) {
   for (auto _ : state) Form1->RepaintNow();
 }
 BENCHMARK(BM_GameScreenRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same after the game changed since the last paint: a computer ship comes into sight and
+// goes again, so the mini-map works out every square anew.
+void BM_GameScreenRepaintAfterAChange(benchmark::State& state) {
+  OpenGameScreen();
+  UnitRecord& seen = OBJ[EnemyUnitBase + 1];
+  for (auto _ : state) {
+    seen.VID = seen.VID == 1 ? 0 : 1;
+    Form1->RepaintNow();
+  }
+  seen.VID = 1;
+}
+BENCHMARK(BM_GameScreenRepaintAfterAChange)->Unit(benchmark::kMicrosecond);
 
 // A ship's move over ten cells, back and forth along row 3, with every redraw and sweep.
 void BM_MoveOverTenCells(benchmark::State& state) {

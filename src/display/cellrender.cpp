@@ -202,7 +202,8 @@ void DrawArmourPips(u16 id) {
   CellCanvas.Brush.Color = brush;
 }
 
-bool IsDrawnCellValue(u16 v) { return v <= kLastTerrainCode || (v >= FirstUnitId && v <= LastUnitId); }
+static_assert(IsDrawnCellValue(kLastTerrainCode) && !IsDrawnCellValue(kLastTerrainCode + 1) &&
+              IsDrawnCellValue(FirstUnitId) && IsDrawnCellValue(LastUnitId) && !IsDrawnCellValue(LastUnitId + 1));
 
 bool RenderMapCell(i32 x, i32 y) {
   if (!GM.InRange(x, y)) return false;

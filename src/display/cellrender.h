@@ -14,7 +14,7 @@ void DrawArmourPips(u16 id);
 
 // True for the map values the views draw: terrain codes (up to 59999) and unit ids. Others
 // (60000, above 60400) are skipped by every view and by the mini-map alike.
-bool IsDrawnCellValue(u16 v);
+constexpr bool IsDrawnCellValue(u16 v) { return v <= 59999 || (v >= 60001 && v <= 60400); }
 // Renders map cell (x, y) as the views show it: terrain (open sea included) through
 // DrawCellBackground, a unit through DrawUnitCell. Returns false, leaving CellBitmap as it
 // was, for a value that is neither (60000, above 60400) or a cell outside the map table.

@@ -1,6 +1,7 @@
 #include "display/minimap.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/rounding.h"
 #include "display/cellrender.h"
@@ -14,8 +15,11 @@ constexpr int kAreaLeft = 592, kAreaTop = 3, kAreaSize = 200;
 constexpr i32 kSmallMapSize = 24;
 
 struct SquareColours {
-  QColor Fill, Outline;
+  QRgb Fill, Outline;
 };
+
+const QRgb Blue = GameColour::Blue.rgb(), Green = GameColour::Green.rgb(), Navy = GameColour::Navy.rgb(),
+           Red = GameColour::Red.rgb(), Yellow = GameColour::Yellow.rgb(), Silver = GameColour::Silver.rgb();
 
 bool OnMap(i32 x, i32 y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 
@@ -24,45 +28,91 @@ bool OnMap(i32 x, i32 y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapH
 bool Shown(i32 x, i32 y) { return OnMap(x, y) && IsDrawnCellValue(GM(x, y)); }
 
 bool IsMajorPort(u8 kind) { return kind == 1 || kind == 2; }
-const QColor& PortRingColour(u8 kind) { return IsMajorPort(kind) ? GameColour::Yellow : GameColour::Silver; }
+QRgb PortRingColour(u8 kind) { return IsMajorPort(kind) ? Yellow : Silver; }
 
 // The squares are written straight into the box's picture: a full repaint is thousands of
 // them, too many for a painter each. Same pixels as a one-pixel outline in copy mode with
 // a solid brush; the box is told once per call that its picture changed.
-void FillPixels(QImage& image, int x1, int y1, int x2, int y2, QRgb colour) {
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, image.width());
-  y2 = std::min(y2, image.height());
-  for (int y = y1; y < y2; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill(line + x1, line + x2, colour);
-  }
-}
+class Squares {
+ public:
+  explicit Squares(QImage& image)
+      : bits_(image.bits()), pitch_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
 
-void DrawSquare(i32 x, i32 y, const SquareColours& colours) {
-  QImage& image = Surfaces.SMPBox->Image();
-  const int s = MiniMapScale;
-  const int x1 = (x - 1) * s, y1 = (y - 1) * s, x2 = x * s, y2 = y * s;
-  const QRgb outline = colours.Outline.rgb();
-  FillPixels(image, x1, y1, x2, y2, outline);
-  if (colours.Fill != colours.Outline) FillPixels(image, x1 + 1, y1 + 1, x2 - 1, y2 - 1, colours.Fill.rgb());
-}
+  void Draw(i32 x, i32 y, const SquareColours& colours) {
+    const int s = MiniMapScale;
+    const int x1 = (x - 1) * s, y1 = (y - 1) * s, x2 = x * s, y2 = y * s;
+    if (x1 >= 0 && y1 >= 0 && x2 <= width_ && y2 <= height_) {
+      // The usual square, wholly inside: its outline rows and the rows between.
+      for (int row = y1; row < y2; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(bits_ + row * pitch_) + x1;
+        const bool edge = row == y1 || row == y2 - 1;
+        for (int i = 0; i < s; ++i) line[i] = edge || i == 0 || i == s - 1 ? colours.Outline : colours.Fill;
+      }
+      return;
+    }
+    Fill(x1, y1, x2, y2, colours.Outline);
+    if (colours.Fill != colours.Outline) Fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, colours.Fill);
+  }
+
+ private:
+  void Fill(int x1, int y1, int x2, int y2, QRgb colour) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width_);
+    y2 = std::min(y2, height_);
+    if (x1 >= x2) return;
+    for (int y = y1; y < y2; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(bits_ + y * pitch_);
+      std::fill(line + x1, line + x2, colour);
+    }
+  }
+
+  uchar* bits_;
+  qsizetype pitch_;
+  int width_, height_;
+};
+
+void DrawSquare(i32 x, i32 y, const SquareColours& colours) { Squares(Surfaces.SMPBox->Image()).Draw(x, y, colours); }
 
 void MiniMapChanged() {
   if (Surfaces.MiniMapChanged) Surfaces.MiniMapChanged();
 }
 
+// The fill of a cell's terrain and the port class it holds.
+struct DecodedTerrain {
+  QRgb Fill = Blue;
+  u8 PortKind = 0;
+};
+
+// Both depend on the picture of the terrain code (the code / 100) alone: decoded once for
+// every picture a code can name.
+const DecodedTerrain* TerrainTable() {
+  static const std::vector<DecodedTerrain> pictures = [] {
+    std::vector<DecodedTerrain> table(65535 / 100 + 1);
+    for (size_t k = 0; k < table.size(); ++k) {
+      const CellInfoRecord info = DecodeTerrainCode(static_cast<MapCell>(k * 100));
+      const u8 kind = info.PortKind;
+      QRgb fill = Blue;
+      if (info.IsLand) fill = Green;
+      if (kind == 1 || kind == 3) fill = Navy;
+      if (kind == 2 || kind == 4) fill = Red;
+      table[k] = {fill, kind};
+    }
+    return table;
+  }();
+  return pictures.data();
+}
+
+const DecodedTerrain& DecodeTerrain(MapCell code) { return TerrainTable()[code / 100]; }
+
+DecodedTerrain TerrainAt(i32 x, i32 y) { return DecodeTerrain(TerrainCodeAt(x, y)); }
+
+// The square of a cell's terrain, for the updates of single cells.
 SquareColours TerrainColours(i32 x, i32 y) {
-  DecodeCell(x, y);
-  const u8 kind = CellInfo.PortKind;
-  QColor fill = GameColour::Blue;
-  if (CellInfo.IsLand) fill = GameColour::Green;
-  if (kind == 1 || kind == 3) fill = GameColour::Navy;
-  if (kind == 2 || kind == 4) fill = GameColour::Red;
-  SquareColours colours{fill, fill};
+  const DecodedTerrain own = TerrainAt(x, y);
+  SquareColours colours{own.Fill, own.Fill};
   if (MiniMapScale == 4) {
-    if (kind != 0) colours.Outline = PortRingColour(kind);
+    if (own.PortKind != 0) colours.Outline = PortRingColour(own.PortKind);
     return colours;
   }
   // On the smaller scales a port is a single pixel or so: the cells around it form a ring
@@ -70,23 +120,181 @@ SquareColours TerrainColours(i32 x, i32 y) {
   for (i32 dx = -1; dx <= 1; ++dx)
     for (i32 dy = -1; dy <= 1; ++dy) {
       if ((dx == 0 && dy == 0) || !Shown(x + dx, y + dy)) continue;
-      DecodeCell(x + dx, y + dy);
-      if (CellInfo.PortKind != 0) colours.Fill = colours.Outline = PortRingColour(CellInfo.PortKind);
+      const u8 kind = TerrainAt(x + dx, y + dy).PortKind;
+      if (kind != 0) colours.Fill = colours.Outline = PortRingColour(kind);
     }
   return colours;
 }
 
+// A full redraw asks for every cell's terrain up to nine times (its own square and the
+// rings of its neighbours): each cell is looked at once here, and the rings are laid from
+// the few ports outwards instead of being looked for around every cell.
+class DecodedMap {
+ public:
+  DecodedMap()
+      : width_(std::max(MapWidth, 0)), height_(std::max(MapHeight, 0)), size_(static_cast<size_t>(width_ * height_)),
+        values_(size_), terrain_(size_), ringKind_(size_, 0), ringOrder_(size_, 0) {
+    const DecodedTerrain* table = TerrainTable();
+    std::vector<size_t> ports;
+    for (i32 x = 1; x <= width_; ++x) {
+      // The cells of one column lie together; its last is checked against the table.
+      const MapCell* column = height_ > 0 ? &GM(x, 1) : nullptr;
+      if (height_ > 0) (void)GM(x, height_);
+      for (i32 y = 1; y <= height_; ++y) {
+        const size_t slot = Slot(x, y);
+        const MapCell v = column[y - 1];
+        values_[slot] = v;
+        if (!IsDrawnCellValue(v)) continue;
+        terrain_[slot] = v < PlayerUnitBase ? table[v / 100] : TerrainAt(x, y);
+        if (terrain_[slot].PortKind != 0) ports.push_back(slot);
+      }
+    }
+    if (MiniMapScale == 4) return;
+    // The ring colour of a cell comes from the last port found around it, its neighbours
+    // taken column by column from the top left: the one of the highest order here.
+    for (const size_t port : ports) {
+      const i32 px = static_cast<i32>(port / height_) + 1, py = static_cast<i32>(port % height_) + 1;
+      for (i32 dx = -1; dx <= 1; ++dx)
+        for (i32 dy = -1; dy <= 1; ++dy) {
+          const i32 x = px - dx, y = py - dy;  // the cell that sees the port at (dx, dy)
+          if ((dx == 0 && dy == 0) || x < 1 || x > width_ || y < 1 || y > height_) continue;
+          const u8 order = static_cast<u8>((dx + 1) * 3 + (dy + 1) + 1);
+          const size_t slot = Slot(x, y);
+          if (order > ringOrder_[slot]) {
+            ringOrder_[slot] = order;
+            ringKind_[slot] = terrain_[port].PortKind;
+          }
+        }
+    }
+  }
+
+  MapCell Value(i32 x, i32 y) const { return values_[Slot(x, y)]; }
+  bool Shown(i32 x, i32 y) const {
+    return x >= 1 && x <= width_ && y >= 1 && y <= height_ && IsDrawnCellValue(values_[Slot(x, y)]);
+  }
+  SquareColours Colours(i32 x, i32 y) const {
+    const size_t slot = Slot(x, y);
+    const DecodedTerrain& own = terrain_[slot];
+    if (MiniMapScale == 4) return {own.Fill, own.PortKind != 0 ? PortRingColour(own.PortKind) : own.Fill};
+    if (ringKind_[slot] != 0) return {PortRingColour(ringKind_[slot]), PortRingColour(ringKind_[slot])};
+    return {own.Fill, own.Fill};
+  }
+
+ private:
+  size_t Slot(i32 x, i32 y) const { return static_cast<size_t>((x - 1) * height_ + (y - 1)); }
+  i32 width_, height_;
+  size_t size_;
+  std::vector<MapCell> values_;
+  std::vector<DecodedTerrain> terrain_;
+  std::vector<u8> ringKind_, ringOrder_;
+};
+
+// The last full redraw: what it was drawn from, and the squares it drew (the frame is drawn
+// over them afterwards). A repaint of an unchanged game, the usual case, shows them again
+// instead of working out every square anew; anything a full redraw reads that differs
+// draws them all again.
+class MiniMapDrawing {
+ public:
+  bool Matches(const QImage& box) const {
+    return valid_ && box.size() == boxSize_ && width_ == MapWidth && height_ == MapHeight && scale_ == MiniMapScale &&
+           SameCells() && SameUnits() && SamePorts();
+  }
+  void Keep(const QImage& box) {
+    valid_ = true;
+    boxSize_ = box.size();
+    width_ = MapWidth;
+    height_ = MapHeight;
+    scale_ = MiniMapScale;
+    cells_.clear();
+    for (i32 x = 1; x <= MapWidth; ++x) cells_.insert(cells_.end(), &GM(x, 1), &GM(x, 1) + MapHeight);
+    units_.clear();
+    for (const UnitRecord& u : OBJ) units_.push_back({u.POZADINA, u.VID});
+    ports_ = PortCells();
+    picture_ = box.copy(DrawnArea(box));
+  }
+  void Show(QImage& box) const {
+    const QRect area = DrawnArea(box);
+    for (int y = 0; y < area.height(); ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
+      std::copy(from, from + area.width(), reinterpret_cast<QRgb*>(box.scanLine(y)));
+    }
+  }
+  void Forget() { valid_ = false; }
+
+ private:
+  struct UnitLook {
+    MapCell Covered;
+    u8 Seen;
+    bool operator==(const UnitLook&) const = default;
+  };
+  static QRect DrawnArea(const QImage& box) {
+    return QRect(0, 0, MapWidth * MiniMapScale, MapHeight * MiniMapScale) & box.rect();
+  }
+  static std::vector<PortRecord> PortCells() {
+    std::vector<PortRecord> ports;
+    for (long p = 0; p <= Ports[0].X && p <= Ports.kHi; ++p) ports.push_back({Ports[p].X, Ports[p].Y});
+    return ports;
+  }
+  bool SameCells() const {
+    const MapCell* kept = cells_.data();
+    for (i32 x = 1; x <= MapWidth; ++x, kept += MapHeight)
+      if (!std::equal(kept, kept + MapHeight, &GM(x, 1))) return false;
+    return true;
+  }
+  bool SameUnits() const {
+    auto kept = units_.begin();
+    for (const UnitRecord& u : OBJ)
+      if (!(*kept++ == UnitLook{u.POZADINA, u.VID})) return false;
+    return true;
+  }
+  bool SamePorts() const {
+    const std::vector<PortRecord> now = PortCells();
+    return std::equal(now.begin(), now.end(), ports_.begin(), ports_.end(),
+                      [](const PortRecord& a, const PortRecord& b) { return a.X == b.X && a.Y == b.Y; });
+  }
+
+  bool valid_ = false;
+  QSize boxSize_;
+  i32 width_ = 0, height_ = 0;
+  u8 scale_ = 0;
+  std::vector<MapCell> cells_;
+  std::vector<UnitLook> units_;
+  std::vector<PortRecord> ports_;
+  QImage picture_;
+};
+
+MiniMapDrawing lastDrawing;
+
 // A cell holding a unit the player may see: navy for his own, red for a visible computer
 // unit. A hidden computer unit, or no unit at all, shows the terrain.
-void DrawUnitSquare(i32 x, i32 y) {
+template <typename Terrain>
+SquareColours UnitSquareColours(i32 x, i32 y, const Terrain& terrain) {
   const MapCell v = GM(x, y);
-  if (v >= FirstUnitId && v <= EnemyUnitBase) {
-    DrawSquare(x, y, {GameColour::Navy, GameColour::Navy});
-  } else if (v > EnemyUnitBase && v <= LastUnitId && OBJ[v].VID == 1) {
-    DrawSquare(x, y, {GameColour::Red, GameColour::Red});
-  } else {
-    DrawSquare(x, y, TerrainColours(x, y));
-  }
+  if (v >= FirstUnitId && v <= EnemyUnitBase) return {Navy, Navy};
+  if (v > EnemyUnitBase && v <= LastUnitId && OBJ[v].VID == 1) return {Red, Red};
+  return terrain(x, y);
+}
+
+// Every square of a full redraw on the blue ground.
+void DrawAllSquares(Canvas& box) {
+  box.Rectangle(0, 0, MapWidth * MiniMapScale, MapHeight * MiniMapScale);
+  const DecodedMap decoded;
+  const auto terrain = [&decoded](i32 x, i32 y) { return decoded.Colours(x, y); };
+  Squares squares(Surfaces.SMPBox->Image());
+  for (i32 x = 1; x <= MapWidth; ++x)
+    for (i32 y = 1; y <= MapHeight; ++y)
+      if (decoded.Value(x, y) != 0 && decoded.Shown(x, y)) squares.Draw(x, y, terrain(x, y));
+  if (MiniMapScale != 4)
+    for (long p = 1; p <= Ports[0].X; ++p)
+      for (i32 dx = -1; dx <= 1; ++dx)
+        for (i32 dy = -1; dy <= 1; ++dy) {
+          const i32 x = Ports[p].X + dx, y = Ports[p].Y + dy;
+          if (decoded.Shown(x, y)) squares.Draw(x, y, terrain(x, y));
+        }
+  for (i32 x = 1; x <= MapWidth; ++x)
+    for (i32 y = 1; y <= MapHeight; ++y)
+      if (decoded.Value(x, y) >= FirstUnitId && decoded.Value(x, y) <= LastUnitId)
+        squares.Draw(x, y, UnitSquareColours(x, y, terrain));
 }
 
 // The dark ground around the mini-map on the game screen's canvas.
@@ -112,7 +320,10 @@ u8 MiniMapScaleFor(i32 d, u8 current) {
   return static_cast<u8>(std::clamp(kAreaSize / d, 1, 4));
 }
 
+void ForgetMiniMapDrawing() { lastDrawing.Forget(); }
+
 void LayoutMiniMap() {
+  ForgetMiniMapDrawing();
   DrawMiniMapGround(794);
   MiniMapScale = MiniMapScaleFor(std::max(MapWidth, MapHeight), MiniMapScale);
   MiniMapOffsetX = static_cast<u8>((kAreaSize - MiniMapScale * MapWidth) / 2);
@@ -125,7 +336,7 @@ void LayoutMiniMap() {
 void UpdateMinimapCell(i32 x1, i32 y1, i32 x2, i32 y2) {
   if (!Surfaces.SMPBox) return;
   if (x1 != 0 && y1 != 0 && Shown(x1, y1)) DrawSquare(x1, y1, TerrainColours(x1, y1));
-  if ((x2 != 0 || y2 != 0) && Shown(x2, y2)) DrawUnitSquare(x2, y2);
+  if ((x2 != 0 || y2 != 0) && Shown(x2, y2)) DrawSquare(x2, y2, UnitSquareColours(x2, y2, TerrainColours));
   MiniMapChanged();
 }
 
@@ -137,20 +348,13 @@ void RedrawMiniMap() {
   box.Pen.Color = GameColour::Blue;
   box.Brush.Color = GameColour::Blue;
   box.Brush.Style = BrushStyle::Solid;
-  box.Rectangle(0, 0, MapWidth * MiniMapScale, MapHeight * MiniMapScale);
-  for (i32 x = 1; x <= MapWidth; ++x)
-    for (i32 y = 1; y <= MapHeight; ++y)
-      if (GM(x, y) != 0 && Shown(x, y)) DrawSquare(x, y, TerrainColours(x, y));
-  if (MiniMapScale != 4)
-    for (long p = 1; p <= Ports[0].X; ++p)
-      for (i32 dx = -1; dx <= 1; ++dx)
-        for (i32 dy = -1; dy <= 1; ++dy) {
-          const i32 x = Ports[p].X + dx, y = Ports[p].Y + dy;
-          if (Shown(x, y)) DrawSquare(x, y, TerrainColours(x, y));
-        }
-  for (i32 x = 1; x <= MapWidth; ++x)
-    for (i32 y = 1; y <= MapHeight; ++y)
-      if (GM(x, y) >= FirstUnitId && GM(x, y) <= LastUnitId) DrawUnitSquare(x, y);
+  QImage& picture = Surfaces.SMPBox->Image();
+  if (lastDrawing.Matches(picture)) {
+    lastDrawing.Show(picture);
+  } else {
+    DrawAllSquares(box);
+    lastDrawing.Keep(picture);
+  }
   MiniMapChanged();
   box.Pen.Color = GameColour::Blue;
   DrawMiniMapFrame(ViewOriginX, ViewOriginY);

@@ -10,6 +10,9 @@
 void LayoutMiniMap();
 // Repaints the whole mini-map, the frame last.
 void RedrawMiniMap();
+// The next full redraw works out every square again rather than showing those it drew last
+// time the game stood as it does now.
+void ForgetMiniMapDrawing();
 // Repaints cell (x1, y1) as terrain when both are non-zero, then cell (x2, y2) as the unit
 // standing there when either is non-zero. Cells off the map are left alone.
 void UpdateMinimapCell(i32 x1, i32 y1, i32 x2, i32 y2);

@@ -335,7 +335,10 @@ void TForm1::FormPaint() {
     ShowDeploymentPanel();
   }
   IMAGEpaneL->setGeometry(0, Panel1->height() - kPanelStripHeight, 200, kPanelStripHeight);
-  IMAGEpaneL->setPixmap(QPixmap::fromImage(LoadPicture("\\BMP\\MENI\\MALIbrod.BMP")));
+  // Read once a showing: read again at every paint it would cost more than the rest of
+  // the panel. A missing file still stops the first paint.
+  if (panelStrip_.isNull()) panelStrip_ = QPixmap::fromImage(LoadPicture("\\BMP\\MENI\\MALIbrod.BMP"));
+  if (IMAGEpaneL->pixmap().cacheKey() != panelStrip_.cacheKey()) IMAGEpaneL->setPixmap(panelStrip_);
   RedrawCurrentView();
   if (JustLoaded != 0) {
     // Corner overlays are not kept in saved games.
@@ -362,6 +365,7 @@ void TForm1::ShowTurnAndPoints() {
 void TForm1::FormClose() {
   activated_ = false;
   T1SKROL->stop();
+  panelStrip_ = QPixmap();
   if (!InfoBitmapsMade) return;
   InfoPanelBuffer = QImage();
   PlayerInfoBackground = QImage();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <string>
@@ -107,6 +108,7 @@ class TForm1 : public Form, public MapScreen {
   bool exiting_ = false;
   bool activated_ = false;     // since it was last shown
   QImage stripScratch_;        // the ship status strip is drawn here first
+  QPixmap panelStrip_;         // the picture at the panel's foot, read at the first paint
 };
 
 extern TForm1* Form1;

@@ -51,22 +51,29 @@ class RenderedTerrain {
  public:
   explicit RenderedTerrain(int s) : s_(s), usable_(BackgroundImages.Count() == 7) {}
 
-  // The rendering of map cell (x, y) at s x s pixels, or a null picture for a cell not drawn.
-  QImage Cell(i32 x, i32 y) {
+  // The rendering of map cell (x, y) at s x s pixels, or nullptr for a cell not drawn. It
+  // holds until the next call.
+  const QImage* Cell(i32 x, i32 y) {
     const bool reusable = usable_ && GM.InRange(x, y) && GM(x, y) <= 59999 && GM(x, y) % 10 == 0;
     if (reusable)
       for (const auto& [code, picture] : pictures_)
-        if (code == GM(x, y)) return picture;
-    if (!RenderMapCell(x, y)) return {};
-    QImage picture = ShrunkCell(s_);
-    if (reusable) pictures_.emplace_back(GM(x, y), picture);
-    return picture;
+        if (code == GM(x, y)) return &picture;
+    if (!RenderMapCell(x, y)) return nullptr;
+    const bool fullSize = s_ == CellBitmap.width() && s_ == CellBitmap.height();
+    if (!reusable) {
+      if (fullSize) return &CellBitmap;  // drawn before the next cell is rendered over it
+      shrunk_ = ShrunkCell(s_);
+      return &shrunk_;
+    }
+    pictures_.emplace_back(GM(x, y), ShrunkCell(s_));
+    return &pictures_.back().second;
   }
 
  private:
   int s_;
   bool usable_;
   std::vector<std::pair<MapCell, QImage>> pictures_;
+  QImage shrunk_;
 };
 
 }  // namespace
@@ -79,8 +86,8 @@ void RedrawTacticalView() {
   RenderedTerrain rendered(CellSize);
   for (i32 i = 1; i <= ViewColumns; ++i)
     for (i32 j = 1; j <= ViewRows; ++j) {
-      const QImage picture = rendered.Cell(ViewOriginX + i, ViewOriginY + j);
-      if (!picture.isNull()) Surfaces.EKR->Draw((i - 1) * CellSize, (j - 1) * CellSize, picture);
+      const QImage* picture = rendered.Cell(ViewOriginX + i, ViewOriginY + j);
+      if (picture) Surfaces.EKR->Draw((i - 1) * CellSize, (j - 1) * CellSize, *picture);
     }
   if (ShowRangeCircle) DrawRangeCircle(GMARKobj);
 }
@@ -94,8 +101,8 @@ void RedrawStrategicView() {
   RenderedTerrain shrunk(s);
   for (i32 i = 1; i <= n; ++i)
     for (i32 j = 1; j <= n; ++j) {
-      const QImage picture = shrunk.Cell(ViewOriginX + i, ViewOriginY + j);
-      if (!picture.isNull()) CopyInto(ViewBitmap, picture, (i - 1) * s, (j - 1) * s);
+      const QImage* picture = shrunk.Cell(ViewOriginX + i, ViewOriginY + j);
+      if (picture) CopyInto(ViewBitmap, *picture, (i - 1) * s, (j - 1) * s);
     }
   if (Surfaces.EKR) Surfaces.EKR->Draw(0, 0, ViewBitmap);
 }

@@ -5,8 +5,12 @@
 // time; a canvas that belongs to a form shows each change at once.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <functional>
 #include <string>
+
+class QPainter;
+class QRegion;
 
 enum class PenMode { Copy, NotXor };
 enum class PenStyle { Solid, Clear };
@@ -39,8 +43,9 @@ inline const QColor Black{0, 0, 0}, Navy{0, 0, 128}, Blue{0, 0, 255}, Green{0, 1
 
 class Canvas {
  public:
-  // Draws on `target` (not owned); `changed` runs after every drawing call.
-  explicit Canvas(QImage* target, std::function<void()> changed = {});
+  // Draws on `target` (not owned); `changed` runs after every drawing call with the part of
+  // the picture it may have touched (possibly reaching past the picture's edges).
+  explicit Canvas(QImage* target, std::function<void(const QRect&)> changed = {});
 
   CanvasPen Pen;
   CanvasBrush Brush;
@@ -66,12 +71,20 @@ class Canvas {
   QImage& Image() { return *target_; }
 
  private:
-  void Changed();
+  void Changed(const QRect& area);
+  // A rectangle in copy mode of opaque colours, written straight into the pixels; false
+  // when the painter must draw it.
+  bool PlainRectangle(int x1, int y1, int x2, int y2);
 
   QImage* target_;
-  std::function<void()> changed_;
+  std::function<void(const QRect&)> changed_;
   int penX_ = 0, penY_ = 0;
 };
+
+// Shows `picture` on a widget's painter over the paint region, one rectangle at a time. A
+// region of several rectangles (a form around its controls) would otherwise make the
+// toolkit blend the picture span by span, handed out to threads, at many times a copy.
+void DrawPictureOverRegion(QPainter& painter, const QImage& picture, const QRegion& region);
 
 // A copy of `picture` in which every pixel of colour `key` is transparent.
 QImage WithTransparentColour(const QImage& picture, QRgb key);

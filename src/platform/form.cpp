@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -81,7 +82,7 @@ Form::Form(std::string name)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       name_(std::move(name)),
       image_(kWidth, kHeight, QImage::Format_RGB32),
-      canvas_(&image_, [this] { CanvasChanged(); }) {
+      canvas_(&image_, [this](const QRect& area) { CanvasChanged(area); }) {
   InstallInputFilter();
   setObjectName(QString::fromStdString(name_));
   setWindowTitle(QStringLiteral("Marevia"));
@@ -187,20 +188,30 @@ void Form::Closed() {
   if (wasActive && !shown.empty()) shown.back()->Activate();
 }
 
-void Form::CanvasChanged() {
+void Form::CanvasChanged(const QRect& area) {
   if (inPaint_ || !isVisible()) return;
+  const QRect shown = area & rect();
+  if (shown.isEmpty()) return;
   flushing_ = true;
-  repaint();
+  repaint(shown);
   flushing_ = false;
 }
 
 void Form::RepaintNow() { repaint(); }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* event) {
   painted_ = true;
   std::exception_ptr failure;
   if (!flushing_) {
-    image_.fill(colour_);
+    // The background where this paint shows the picture: the rest lies under the form's
+    // controls, and any paint that uncovers it fills it first.
+    if (colour_.alpha() == 255) {
+      Canvas ground(&image_);
+      ground.Brush.Color = colour_;
+      for (const QRect& r : event->region()) ground.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    } else {
+      image_.fill(colour_);
+    }
     if (OnPaint) {
       struct InPaint {
         bool& flag;
@@ -218,7 +229,7 @@ void Form::paintEvent(QPaintEvent*) {
     // Even a paint that failed shows what it drew, so the labels over it are not written
     // on what the window showed before.
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    DrawPictureOverRegion(painter, image_, event->region());
   }
   if (failure) std::rethrow_exception(failure);
 }

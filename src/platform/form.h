@@ -72,7 +72,7 @@ class Form : public QWidget {
   void ShowWindow();
   void WaitUntilExposed();
   void Closed();
-  void CanvasChanged();
+  void CanvasChanged(const QRect& area);
 
   std::string name_;
   QImage image_;

@@ -1,6 +1,7 @@
 #include "platform/paintbox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,7 +12,7 @@ std::vector<PaintBox*> boxes;
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent, int x, int y, int width, int height)
-    : QWidget(parent), image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), canvas_(&image_, [this] { Changed(); }) {
+    : QWidget(parent), image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), canvas_(&image_, [this](const QRect& area) { Changed(area); }) {
   image_.fill(colour_);
   setGeometry(x, y, width, height);
   setMouseTracking(true);
@@ -24,7 +25,7 @@ void PaintBox::SetColor(const QColor& colour) {
   colour_ = colour;
   image_.fill(colour);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  Changed();
+  Changed(image_.rect());
 }
 
 void PaintBox::Place(int x, int y, int width, int height) {
@@ -39,27 +40,32 @@ void PaintBox::Place(int x, int y, int width, int height) {
     image_ = resized;  // the canvas keeps drawing on image_
   }
   setGeometry(x, y, width, height);
-  Changed();
+  Changed(image_.rect());
 }
 
-void PaintBox::Changed() {
+void PaintBox::Changed(const QRect& area) {
   painted_ = true;
   setAttribute(Qt::WA_OpaquePaintEvent);
-  dirty_ = true;
-  update();
+  const QRect shown = area & rect();
+  if (shown.isEmpty() || dirty_.contains(shown)) return;
+  // One rectangle around the changes: a view redraw is hundreds of calls, and a region of
+  // all their rectangles would cost more to keep than the copy it saves.
+  dirty_ |= shown;
+  update(dirty_);
 }
 
 void PaintBox::Flush() {
-  if (!dirty_) return;
-  dirty_ = false;
-  if (isVisible()) repaint();
+  if (dirty_.isEmpty()) return;
+  const QRect dirty = dirty_;
+  dirty_ = QRect();
+  if (isVisible()) repaint(dirty);
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-  dirty_ = false;
+void PaintBox::paintEvent(QPaintEvent* event) {
+  if (event->region().boundingRect().contains(dirty_)) dirty_ = QRect();
   if (!painted_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  DrawPictureOverRegion(painter, image_, event->region());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 // message loop, or at once by FlushPaintBoxes (before a busy wait, so that the steps of an
 // animation are seen). A box without a colour is transparent until something is drawn.
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -34,13 +35,13 @@ class PaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void Changed();
+  void Changed(const QRect& area);
 
   QImage image_;
   Canvas canvas_;
   QColor colour_ = Qt::black;
   bool painted_ = false;  // drawn on, or given a colour: not transparent
-  bool dirty_ = false;
+  QRect dirty_;  // around what changed and is not shown yet
 };
 
 // Shows the undrawn changes of every paint box now.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "display/cellrender.h"
 #include "display/minimap.h"
 #include "display/views.h"
@@ -338,6 +341,61 @@ TEST_F(MiniMap, IncrementalUpdatesEqualAFullRedraw) {
     RedrawMiniMap();
     DrawMiniMapFrame(ViewOriginX, ViewOriginY);
     EXPECT_EQ(mini_, incremental);
+  }
+}
+
+// A full redraw shows again what it drew last when the game stands as it did then; each
+// thing it is drawn from that changes makes it draw as a first redraw would. A cell between
+// ports of both classes takes the ring of the same one, however it is drawn.
+TEST_F(MiniMap, ARedrawAfterAChangeDrawsAsAFirstRedraw) {
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a unit moves", [] {
+         UnitRecord& u = OBJ[60001];
+         GM(u.X, u.Y) = u.POZADINA;
+         u.X = 44;
+         u.POZADINA = GM(44, 44);
+         GM(44, 44) = 60001;
+       }},
+      {"a computer unit is seen", [] { OBJ[60202].VID = 1; }},
+      {"the terrain under a unit", [] { OBJ[60201].POZADINA = 37000; }},
+      {"a sea cell turns to land", [] { GM(3, 3) = 37000; }},
+      {"a port joins the list beside open sea", [] { AddPort(40, 10, 3900); }},
+      {"a minor port beside a major one", [] { AddPort(17, 15, 4000); }},
+      {"the view moves", [] { ViewOriginX = 7; }},
+  };
+  for (i32 size : {96, 48}) {
+    ResetGameState();
+    BuildMiniMapScene(size);
+    LayoutMiniMap();
+    PlaceUnit(60001, 43, 44, 40, 0);
+    PlaceUnit(60201, 43, 41, 40, 0);
+    PlaceUnit(60202, 43, 42, 41, 0, 37000);
+    OBJ[60202].VID = 0;
+    ViewOriginX = ViewOriginY = 0;
+    RedrawMiniMap();
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + " on a map of " + std::to_string(size));
+      change.make();
+      RedrawMiniMap();
+      const QImage kept = mini_.copy();
+      ForgetMiniMapDrawing();
+      RedrawMiniMap();
+      ASSERT_EQ(kept, mini_);
+    }
+    // (16, 15) lies between the major port at (15, 15) and the minor one at (17, 15).
+    const int s = MiniMapScale;
+    const QRgb full = mini_.pixel(15 * s, 14 * s);
+    mini_.fill(kBlack);
+    UpdateMinimapCell(16, 15, 0, 0);
+    EXPECT_EQ(mini_.pixel(15 * s, 14 * s), full);
+    if (s != 4) {
+      EXPECT_EQ(full, kSilver);  // the port found last around it, to its right
+    }
   }
 }
 

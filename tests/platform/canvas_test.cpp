@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 #include "app.h"
 #include "core/errors.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/imagelist.h"
 
 namespace {
@@ -231,4 +237,111 @@ TEST(Canvas, LinesLeaveOutTheirEndPointSoEveryCornerOfAPolylineShows) {
   canvas.LineTo(2, 2);
   for (QPoint corner : {QPoint(2, 2), QPoint(12, 2), QPoint(12, 12)})
     EXPECT_EQ(image.pixel(corner), qRgb(0, 0, 0)) << corner.x() << "," << corner.y();
+}
+
+namespace {
+
+// A picture whose pixels are opaque, transparent, or (where `blend` is set) half covered.
+QImage Sprite(int w, int h, QImage::Format format, bool blend) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, (x + y) % 3 == 0 ? 0u : qRgba(x * 20, 200, y * 30, 255));
+  if (blend) image.setPixel(w - 1, h - 1, qRgba(255, 0, 0, 128));  // found on the last row
+  return image.convertToFormat(format);
+}
+
+}  // namespace
+
+// The plain cases the canvas writes straight into the pixels land exactly where, and as,
+// the painter would draw them: on each 32-bit target, inside it and cut at every edge.
+TEST(Canvas, PlainFiguresAndPicturesMatchThePainter) {
+  TestApp();
+  const QColor pen(200, 30, 90), brush(10, 250, 60);
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    std::function<void(QPainter&)> painter;
+  };
+  // The painter's way of the canvas's rectangle: the inside, then the frame around it.
+  auto rectangle = [&](int width, bool outline, bool fill, QRect r) {
+    return [=](QPainter& p) {
+      const int inset = outline ? width : 0;
+      if (fill && r.width() > 2 * inset && r.height() > 2 * inset) p.fillRect(r.adjusted(inset, inset, -inset, -inset), brush);
+      if (!outline) return;
+      const int w = std::min({width, (r.width() + 1) / 2, (r.height() + 1) / 2});
+      const QRegion frame = QRegion(r) - QRegion(r.adjusted(w, w, -w, -w));
+      for (const QRect& part : frame) p.fillRect(part, pen);
+    };
+  };
+  auto canvasRectangle = [&](int width, bool outline, bool fill, QRect r) {
+    return [=](Canvas& c) {
+      c.Pen = CanvasPen{pen, width, outline ? PenStyle::Solid : PenStyle::Clear};
+      c.Brush = CanvasBrush{brush, fill ? BrushStyle::Solid : BrushStyle::Clear};
+      c.Rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    };
+  };
+  std::vector<Case> cases;
+  for (const auto& [name, r] : {std::pair{"inside", QRect(5, 6, 30, 20)}, {"over the top left", QRect(-4, -3, 12, 10)},
+                                {"over the bottom right", QRect(55, 40, 20, 20)}, {"one pixel wide", QRect(9, 9, 1, 12)},
+                                {"two pixels high", QRect(9, 9, 12, 2)}, {"off the picture", QRect(70, 10, 5, 5)}})
+    for (const auto& [width, outline, fill] : {std::tuple{1, true, true}, {3, true, true}, {1, false, true}, {2, true, false}})
+      cases.push_back({name, canvasRectangle(width, outline, fill, r), rectangle(width, outline, fill, r)});
+  cases.push_back({"fill over the edges", [&](Canvas& c) { c.Brush.Color = brush; c.FillRect(-5, 40, 80, 60); },
+                   [&](QPainter& p) { p.fillRect(QRect(-5, 40, 85, 20), brush); }});
+  for (const auto& [name, format, blend] :
+       {std::tuple{"opaque picture", QImage::Format_RGB32, false}, {"masked picture", QImage::Format_ARGB32, false},
+        {"masked premultiplied picture", QImage::Format_ARGB32_Premultiplied, false},
+        {"picture with a pixel to blend", QImage::Format_ARGB32, true}})
+    for (const QPoint at : {QPoint(7, 5), QPoint(-6, 30), QPoint(50, -4)}) {
+      const QImage sprite = Sprite(20, 24, format, blend);
+      cases.push_back({name, [=](Canvas& c) { c.Draw(at.x(), at.y(), sprite); },
+                       [=](QPainter& p) { p.drawImage(at, sprite); }});
+    }
+  const QImage keyed = Pattern(20, 24);
+  cases.push_back({"transparent bitmap", [=](Canvas& c) { c.DrawTransparent(-3, 30, keyed); },
+                   [=](QPainter& p) { p.drawImage(-3, 30, WithTransparentColour(keyed, keyed.pixel(0, 23))); }});
+  for (const QImage::Format target : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const Case& k : cases) {
+      QImage drawn = Pattern(64, 48).convertToFormat(target), want = drawn;
+      Canvas canvas(&drawn);
+      k.draw(canvas);
+      QPainter p(&want);
+      k.painter(p);
+      p.end();
+      ASSERT_EQ(drawn, want) << k.name << " on format " << target;
+    }
+}
+
+// Texts are shaped once and kept; what they draw and measure is what the painter's own text
+// drawing gives, with or without the cell filled behind them.
+TEST(Canvas, TextsDrawAndMeasureAsThePaintersText) {
+  TestApp();
+  struct Case {
+    const char* font;
+    int size;
+    bool bold, fill;
+    const char* text;
+  };
+  for (const Case& k : {Case{"ARIAL", 9, true, false, "ARMOR"}, Case{"ARIAL", 10, true, false, "USS Johnston"},
+                        Case{"CURIER NEW", 9, false, true, "NO  "}, Case{"CURIER NEW", 8, true, false, "10"},
+                        Case{"TIMES NEW ROMAN", 14, false, true, "Wg"}, Case{"ARIAL", 8, false, true, ""}}) {
+    for (int round = 0; round < 2; ++round) {  // the second time from what was kept
+      QImage drawn = Pattern(120, 30), want = drawn;
+      Canvas canvas(&drawn);
+      canvas.Font = CanvasFont{k.font, k.size, GameColour::Yellow, k.bold};
+      canvas.Brush = CanvasBrush{GameColour::Navy, k.fill ? BrushStyle::Solid : BrushStyle::Clear};
+      canvas.TextOut(6, 4, k.text);
+      const QFont font = GameFont(k.font, k.size, k.bold);
+      const QFontMetrics metrics(font);
+      const QString text = QString::fromLatin1(k.text);
+      QPainter p(&want);
+      if (k.fill) p.fillRect(QRect(6, 4, metrics.horizontalAdvance(text), metrics.height()), GameColour::Navy);
+      p.setFont(font);
+      p.setPen(GameColour::Yellow);
+      p.drawText(6, 4 + metrics.ascent(), text);
+      p.end();
+      ASSERT_EQ(drawn, want) << k.font << " " << k.size << " \"" << k.text << "\"";
+      EXPECT_EQ(canvas.TextWidth(k.text), metrics.horizontalAdvance(text)) << k.text;
+    }
+  }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/fatal.h"
 #include "platform/form.h"
 #include "platform/messagebox.h"
+#include "platform/paintbox.h"
 
 namespace {
 
@@ -147,6 +150,56 @@ TEST(Form, DrawingOutsidePaintShowsAtOnce) {
   EXPECT_EQ(screen.pixel(at), qRgb(255, 0, 0));
   EXPECT_EQ(screen.pixel(form.pos() + QPoint(5, 5)), qRgb(0, 0, 255));
   EXPECT_EQ(paints, before);  // a flush does not run the paint handler
+  form.Close();
+}
+
+// A flush shows only what changed, so every drawing call must name all it touched: after
+// each one, what the screen shows of the box and of the form is their picture, to the pixel.
+TEST(Form, EveryDrawingShowsWholeAtAFlush) {
+  TestApp();
+  Form form("Flush");
+  form.SetColor(Qt::darkGray);
+  PaintBox box(&form, 200, 150, 300, 200);
+  box.SetColor(Qt::black);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.RepaintNow();
+  QImage sprite(40, 30, QImage::Format_ARGB32);
+  sprite.fill(qRgba(250, 120, 0, 255));
+  sprite.setPixel(3, 3, 0);
+  struct Step {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+  };
+  const Step steps[] = {
+      {"bold text", [](Canvas& c) { c.Font = CanvasFont{"ARIAL", 16, Qt::yellow, true}; c.TextOut(250, 20, "WAVE"); }},
+      {"text past the right edge", [](Canvas& c) { c.Font = CanvasFont{"ARIAL", 12, Qt::white, true}; c.TextOut(270, 180, "MMMM"); }},
+      {"wide ellipse", [](Canvas& c) { c.Pen = CanvasPen{Qt::cyan, 3}; c.Brush.Style = BrushStyle::Clear; c.Ellipse(20, 20, 120, 90); }},
+      {"not-XOR ellipse", [](Canvas& c) { c.Pen = CanvasPen{Qt::black, 1, PenStyle::Solid, PenMode::NotXor}; c.Ellipse(-30, -30, 60, 60); }},
+      {"wide line", [](Canvas& c) { c.Pen = CanvasPen{Qt::green, 4}; c.MoveTo(290, 5); c.LineTo(150, 195); }},
+      {"rectangle", [](Canvas& c) { c.Pen = CanvasPen{Qt::red, 2}; c.Brush = CanvasBrush{Qt::blue}; c.Rectangle(100, 100, 180, 140); }},
+      {"picture over the edge", [&sprite](Canvas& c) { c.Draw(-10, 180, sprite); }},
+      {"stretched picture", [&sprite](Canvas& c) { c.StretchDraw(200, 120, 260, 170, sprite); }},
+  };
+  const auto shown = [&](const QWidget& w) {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+  };
+  for (const Step& step : steps) {
+    step.draw(box.canvas());
+    FlushPaintBoxes();
+    ASSERT_EQ(shown(box), box.Image().convertToFormat(QImage::Format_RGB32)) << "box: " << step.name;
+  }
+  // The form's own canvas shows at once, around the box as over it.
+  form.canvas().Font = CanvasFont{"ARIAL", 14, Qt::yellow, true};
+  form.canvas().TextOut(150, 360, "BESIDE THE BOX");
+  form.canvas().Pen = CanvasPen{Qt::magenta, 3};
+  form.canvas().MoveTo(10, 10);
+  form.canvas().LineTo(190, 140);
+  QImage want = form.canvas().Image().copy(form.rect()).convertToFormat(QImage::Format_RGB32);
+  QPainter over(&want);
+  over.drawImage(box.pos(), box.Image());
+  over.end();
+  EXPECT_EQ(shown(form), want);
   form.Close();
 }
 
