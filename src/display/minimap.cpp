@@ -42,11 +42,13 @@ class Squares {
     const int s = MiniMapScale;
     const int x1 = (x - 1) * s, y1 = (y - 1) * s, x2 = x * s, y2 = y * s;
     if (x1 >= 0 && y1 >= 0 && x2 <= width_ && y2 <= height_) {
-      // The usual square, wholly inside: its outline rows and the rows between.
+      // The usual square, wholly inside, and mostly of one colour (the scale is 2 to 4).
       for (int row = y1; row < y2; ++row) {
         auto* line = reinterpret_cast<QRgb*>(bits_ + row * pitch_) + x1;
-        const bool edge = row == y1 || row == y2 - 1;
-        for (int i = 0; i < s; ++i) line[i] = edge || i == 0 || i == s - 1 ? colours.Outline : colours.Fill;
+        const QRgb inside = row == y1 || row == y2 - 1 ? colours.Outline : colours.Fill;
+        line[0] = colours.Outline;
+        for (int i = 1; i < s - 1; ++i) line[i] = inside;
+        line[s - 1] = colours.Outline;
       }
       return;
     }
