@@ -217,7 +217,12 @@ bool Canvas::PlainRectangle(int x1, int y1, int x2, int y2) {
   const bool fill = Brush.Style == BrushStyle::Solid;
   if (!Is32BitTarget(*target_) || (outline && Pen.Color.alpha() != 255) || (fill && Brush.Color.alpha() != 255))
     return false;
-  // The same pixels as the painter's path below: the inside, then the frame around it.
+  // The same pixels as the painter's path below: the inside, then the frame around it; both
+  // at once when they are of one colour (the pips and bars of the panels).
+  if (fill && outline && Pen.Color == Brush.Color) {
+    FillOpaque(*target_, QRect(x1, y1, x2 - x1, y2 - y1), Pen.Color);
+    return true;
+  }
   if (fill) {
     const int inset = outline ? Pen.Width : 0;
     if (x2 - x1 > 2 * inset && y2 - y1 > 2 * inset)

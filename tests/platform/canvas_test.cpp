@@ -286,6 +286,14 @@ TEST(Canvas, PlainFiguresAndPicturesMatchThePainter) {
                                 {"two pixels high", QRect(9, 9, 12, 2)}, {"off the picture", QRect(70, 10, 5, 5)}})
     for (const auto& [width, outline, fill] : {std::tuple{1, true, true}, {3, true, true}, {1, false, true}, {2, true, false}})
       cases.push_back({name, canvasRectangle(width, outline, fill, r), rectangle(width, outline, fill, r)});
+  for (const QRect r : {QRect(4, 4, 6, 3), QRect(-2, 30, 9, 9), QRect(20, 20, 2, 2)})
+    cases.push_back({"one colour for pen and brush",
+                     [=](Canvas& c) {
+                       c.Pen = CanvasPen{brush, 2};
+                       c.Brush = CanvasBrush{brush};
+                       c.Rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+                     },
+                     [=](QPainter& p) { p.fillRect(r, brush); }});
   cases.push_back({"fill over the edges", [&](Canvas& c) { c.Brush.Color = brush; c.FillRect(-5, 40, 80, 60); },
                    [&](QPainter& p) { p.fillRect(QRect(-5, 40, 85, 20), brush); }});
   for (const auto& [name, format, blend] :
