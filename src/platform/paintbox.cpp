@@ -62,7 +62,9 @@ void PaintBox::Flush() {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
-  if (event->region().boundingRect().contains(dirty_)) dirty_ = QRect();
+  // The paint takes every update asked for so far, also where the box lies under another
+  // control and is not painted at all.
+  dirty_ = QRect();
   if (!painted_) return;
   QPainter painter(this);
   DrawPictureOverRegion(painter, image_, event->region());

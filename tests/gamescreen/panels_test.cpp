@@ -2,7 +2,10 @@
 // hover over an enemy, a group and a shot leave on them.
 #include "fixture.h"
 
+#include <algorithm>
+
 #include "display/infopanel.h"
+#include "display/u1_glavni.h"
 #include "rules/fire.h"
 
 namespace {
@@ -39,6 +42,23 @@ bool ShowsGround(const QImage& ground, int top, int from = 0) {
   return true;
 }
 
+// Every change of the panel comes on the screen at the next turn of the message loop, not
+// only into its picture: what shows of it above the control panel is the picture.
+void ExpectPanelOnScreen(const char* step) {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  PaintBox* box = Form1->ISPIS;
+  const QPoint origin = box->mapToGlobal(QPoint(0, 0));
+  const int rows = std::min(box->height(), Form1->Panel1->y() - box->y());
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < box->width(); ++x)
+      if (At(screen, origin.x() + x, origin.y() + y) != At(box->Image(), x, y)) {
+        ADD_FAILURE() << step << ": the screen shows another panel at (" << x << "," << y << ")";
+        return;
+      }
+}
+
 TEST_F(Board, ThePanelShowsTheSelectionAndTheEnemyUnderTheMouse) {
   Place(P1, Destroyer, 5, 5);
   Place(P2, Cruiser, 10, 5);
@@ -47,12 +67,14 @@ TEST_F(Board, ThePanelShowsTheSelectionAndTheEnemyUnderTheMouse) {
   ASSERT_EQ(GMARKobj, P1);
   EXPECT_EQ(Form1->ISPIS->size(), QSize(205, 290));
   ExpectBlockOf(P1, 0);
+  ExpectPanelOnScreen("the first selection");
   Shot("panel_own");
 
   Form1->EKRMouseMove(CellMiddle(8, 8).x(), CellMiddle(8, 8).y());
   EXPECT_EQ(HoveredEnemy, E1);
   ExpectBlockOf(P1, 0);
   ExpectBlockOf(E1, 130);
+  ExpectPanelOnScreen("the enemy under the mouse");
   Shot("panel_enemy");
   Form1->EKRMouseMove(CellMiddle(15, 15).x(), CellMiddle(15, 15).y());
   EXPECT_EQ(HoveredEnemy, 0);
@@ -64,6 +86,7 @@ TEST_F(Board, ThePanelShowsTheSelectionAndTheEnemyUnderTheMouse) {
   Drag(CellMiddle(4, 4), CellMiddle(11, 6));
   ASSERT_EQ(GroupSelection[0], 2);
   EXPECT_TRUE(ShowsGround(Form1->PlayerInfoBackground, 60, 60)) << "the list of two lines";
+  ExpectPanelOnScreen("the group");
   Shot("panel_group");
   Form1->EKRMouseMove(CellMiddle(8, 8).x(), CellMiddle(8, 8).y());
   ExpectBlockOf(E1, 130);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -200,6 +201,30 @@ TEST(Form, EveryDrawingShowsWholeAtAFlush) {
   over.drawImage(box.pos(), box.Image());
   over.end();
   EXPECT_EQ(shown(form), want);
+  form.Close();
+}
+
+// A box partly under another control is never painted whole; every change of what shows of
+// it still comes on the screen at the next turn of the message loop, the second as the first.
+TEST(Form, ABoxPartlyCoveredShowsEachChange) {
+  TestApp();
+  Form form("Covered");
+  PaintBox box(&form, 100, 100, 200, 200);
+  box.SetColor(Qt::black);
+  QFrame cover(&form);
+  cover.setGeometry(100, 260, 200, 60);  // over the box's bottom rows
+  cover.setAutoFillBackground(true);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.RepaintNow();
+  const auto shownAt = [&](QPoint p) {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixel(form.mapToGlobal(p));
+  };
+  for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+    box.canvas().Brush = CanvasBrush{colour};
+    box.canvas().FillRect(0, 0, 200, 200);
+    EXPECT_TRUE(RunUntil([&] { return shownAt({150, 150}) == colour.rgb(); }, 1000)) << colour.name().toStdString();
+  }
   form.Close();
 }
 
