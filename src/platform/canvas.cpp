@@ -299,14 +299,17 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void Canvas::ShadowText(int x, int y, const std::string& text, const QColor& shadow) {
-  const QColor colour = Font.Color;
-  const BrushStyle brush = Brush.Style;
-  Brush.Style = BrushStyle::Clear;
-  Font.Color = shadow;
-  TextOut(x + 1, y + 1, text);
-  Font.Color = colour;
-  TextOut(x, y, text);
-  Brush.Style = brush;
+  // The shadow one pixel down and right, then the text: one painter for both.
+  const LaidOutText& laid = LayOut(Font, text);
+  if (!text.empty()) {
+    QPainter p(target_);
+    p.setFont(laid.Font);
+    p.setPen(shadow);
+    p.drawStaticText(x + 1, y + 1, laid.Text);
+    p.setPen(Font.Color);
+    p.drawStaticText(x, y, laid.Text);
+  }
+  Changed(QRect(x, y, laid.Advance + 1, laid.Height + 1).adjusted(-laid.Height / 2 - 2, -2, laid.Height / 2 + 2, 2));
 }
 
 int Canvas::TextWidth(const std::string& text) const { return LayOut(Font, text).Advance; }

@@ -350,6 +350,16 @@ TEST(Canvas, TextsDrawAndMeasureAsThePaintersText) {
       p.end();
       ASSERT_EQ(drawn, want) << k.font << " " << k.size << " \"" << k.text << "\"";
       EXPECT_EQ(canvas.TextWidth(k.text), metrics.horizontalAdvance(text)) << k.text;
+      // A shadowed text: the shadow one pixel down and right, the text over it, no fill.
+      canvas.ShadowText(30, 12, k.text, GameColour::Red);
+      p.begin(&want);
+      p.setFont(font);
+      p.setPen(GameColour::Red);
+      p.drawText(31, 13 + metrics.ascent(), text);
+      p.setPen(GameColour::Yellow);
+      p.drawText(30, 12 + metrics.ascent(), text);
+      p.end();
+      ASSERT_EQ(drawn, want) << "shadowed " << k.font << " " << k.size << " \"" << k.text << "\"";
     }
   }
 }
