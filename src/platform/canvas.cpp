@@ -93,7 +93,7 @@ bool FillOpaque(QImage& target, const QRect& rect, const QColor& colour) {
 // over a 32-bit one: the opaque pixels are copied, the others leave the target as it was.
 // False, and the target left as the painter would leave it after its own pass over the same
 // pixels, at the first pixel that is neither.
-bool CopyMasked(QImage& target, int x, int y, const QImage& picture) {
+__attribute__((target_clones("avx2", "default"))) bool CopyMasked(QImage& target, int x, int y, const QImage& picture) {
   const QImage::Format f = picture.format();
   const bool opaque = f == QImage::Format_RGB32;
   if (!opaque && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) return false;
