@@ -170,12 +170,14 @@ class DecodedMap {
     }
   }
 
-  MapCell Value(i32 x, i32 y) const { return values_[Slot(x, y)]; }
+  size_t Size() const { return size_; }
+  size_t Slot(i32 x, i32 y) const { return static_cast<size_t>((x - 1) * height_ + (y - 1)); }
+  MapCell Value(size_t slot) const { return values_[slot]; }
   bool Shown(i32 x, i32 y) const {
     return x >= 1 && x <= width_ && y >= 1 && y <= height_ && IsDrawnCellValue(values_[Slot(x, y)]);
   }
-  SquareColours Colours(i32 x, i32 y) const {
-    const size_t slot = Slot(x, y);
+  SquareColours Colours(i32 x, i32 y) const { return Colours(Slot(x, y)); }
+  SquareColours Colours(size_t slot) const {
     const DecodedTerrain& own = terrain_[slot];
     if (MiniMapScale == 4) return {own.Fill, own.PortKind != 0 ? PortRingColour(own.PortKind) : own.Fill};
     if (ringKind_[slot] != 0) return {PortRingColour(ringKind_[slot]), PortRingColour(ringKind_[slot])};
@@ -183,7 +185,6 @@ class DecodedMap {
   }
 
  private:
-  size_t Slot(i32 x, i32 y) const { return static_cast<size_t>((x - 1) * height_ + (y - 1)); }
   i32 width_, height_;
   size_t size_;
   std::vector<MapCell> values_;
@@ -277,26 +278,31 @@ SquareColours UnitSquareColours(i32 x, i32 y, const Terrain& terrain) {
   return terrain(x, y);
 }
 
-// Every square of a full redraw on the blue ground.
+// Every square of a full redraw on the blue ground, each cell once: a unit's square over
+// anything else; else its terrain, where the cell holds a code other than open sea or lies
+// around a listed port (on the scales with rings); else the ground stays.
 void DrawAllSquares(Canvas& box) {
   box.Rectangle(0, 0, MapWidth * MiniMapScale, MapHeight * MiniMapScale);
   const DecodedMap decoded;
-  const auto terrain = [&decoded](i32 x, i32 y) { return decoded.Colours(x, y); };
-  Squares squares(Surfaces.SMPBox->Image());
-  for (i32 x = 1; x <= MapWidth; ++x)
-    for (i32 y = 1; y <= MapHeight; ++y)
-      if (decoded.Value(x, y) != 0 && decoded.Shown(x, y)) squares.Draw(x, y, terrain(x, y));
+  std::vector<u8> aroundPort(decoded.Size(), 0);
   if (MiniMapScale != 4)
     for (long p = 1; p <= Ports[0].X; ++p)
       for (i32 dx = -1; dx <= 1; ++dx)
         for (i32 dy = -1; dy <= 1; ++dy) {
           const i32 x = Ports[p].X + dx, y = Ports[p].Y + dy;
-          if (decoded.Shown(x, y)) squares.Draw(x, y, terrain(x, y));
+          if (decoded.Shown(x, y)) aroundPort[decoded.Slot(x, y)] = 1;
         }
+  const auto terrain = [&decoded](i32 x, i32 y) { return decoded.Colours(x, y); };
+  Squares squares(Surfaces.SMPBox->Image());
   for (i32 x = 1; x <= MapWidth; ++x)
-    for (i32 y = 1; y <= MapHeight; ++y)
-      if (decoded.Value(x, y) >= FirstUnitId && decoded.Value(x, y) <= LastUnitId)
+    for (i32 y = 1; y <= MapHeight; ++y) {
+      const size_t slot = decoded.Slot(x, y);
+      const MapCell v = decoded.Value(slot);
+      if (v >= FirstUnitId && v <= LastUnitId)
         squares.Draw(x, y, UnitSquareColours(x, y, terrain));
+      else if (IsDrawnCellValue(v) && (v != 0 || aroundPort[slot]))
+        squares.Draw(x, y, decoded.Colours(slot));
+    }
 }
 
 // The dark ground around the mini-map on the game screen's canvas.
