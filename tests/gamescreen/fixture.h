@@ -29,6 +29,7 @@
 #include "state/unittypes.h"
 #include "state/units.h"
 #include "../platform/gameforms.h"
+#include "../rules/placeunit.h"
 
 struct GameScreen : ::testing::Test {
   FakeClock clock{1000, 1};
@@ -108,23 +109,9 @@ struct Board : GameScreen {
 
   // A unit of `type` in play on (x, y); a two-cell ship gets its stern behind it.
   u16 Place(u16 id, u8 type, u8 x, u8 y, u8 heading = 0, u8 visible = 1) {
-    UnitRecord& unit = OBJ[id];
-    unit.TIP = type;
-    unit.Speed = UnitTypes[type].Speed;
-    unit.Range = UnitTypes[type].Range;
-    unit.PALJBA = UnitTypes[type].Fire;
-    unit.oklop = UnitTypes[type].Armor;
-    unit.Active = 1;
-    unit.VID = visible;
-    unit.IME = "TESTER";
-    unit.BMP = static_cast<u16>(UnitTypes[type].PictureRow);
-    PutUnitOnCell(id, x, y, heading);
-    if (IsPlayerUnitId(id)) GNOBROD = std::max<u8>(GNOBROD, static_cast<u8>(id - PlayerUnitBase));
-    else EnemyShipCount = std::max<u8>(EnemyShipCount, static_cast<u8>(id - EnemyUnitBase));
-    if (IsTwoCellType(type)) {
-      OBJ[id + SternOffset].TIP = type;
-      OBJ[id + SternOffset].VID = visible;
-    }
+    PlaceUnitInPlay(id, type, x, y, heading, visible);
+    OBJ[id].IME = "TESTER";
+    OBJ[id].BMP = static_cast<u16>(UnitTypes[type].PictureRow);
     return id;
   }
 

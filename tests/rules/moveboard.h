@@ -12,6 +12,7 @@
 #include "state/map.h"
 #include "state/unittypes.h"
 #include "state/units.h"
+#include "placeunit.h"
 
 class MoveBoard : public ::testing::Test {
  protected:
@@ -38,22 +39,7 @@ class MoveBoard : public ::testing::Test {
 
   // Puts a unit of `type` in play on (x, y); a two-cell ship gets its stern behind it.
   u16 Place(u16 id, u8 type, u8 x, u8 y, u8 heading = 0, u8 visible = 1) {
-    UnitRecord& unit = OBJ[id];
-    unit.TIP = type;
-    unit.Speed = UnitTypes[type].Speed;
-    unit.Range = UnitTypes[type].Range;
-    unit.PALJBA = UnitTypes[type].Fire;
-    unit.oklop = UnitTypes[type].Armor;
-    unit.Active = 1;
-    unit.VID = visible;
-    PutUnitOnCell(id, x, y, heading);
-    if (IsPlayerUnitId(id)) GNOBROD = std::max<u8>(GNOBROD, static_cast<u8>(id - PlayerUnitBase));
-    else EnemyShipCount = std::max<u8>(EnemyShipCount, static_cast<u8>(id - EnemyUnitBase));
-    if (IsTwoCellType(type)) {
-      OBJ[id + SternOffset].TIP = type;
-      OBJ[id + SternOffset].VID = visible;
-    }
-    return id;
+    return PlaceUnitInPlay(id, type, x, y, heading, visible);
   }
 
   void Land(i32 x1, i32 y1, i32 x2, i32 y2) {
