@@ -221,6 +221,112 @@ TEST_F(Board, TheWaitEndsWithoutATargetToFireAtOrWhenTheScreenCloses) {
   EXPECT_EQ(OBJ[E1].oklop, UnitTypes[Destroyer].Armor);
 }
 
+// Whether the move-range overlay lights cell (x, y).
+bool Highlighted(i32 x, i32 y) {
+  DecodeCell(x, y);
+  return CellInfo.Highlight == 1;
+}
+
+// Whether a line of the information list begins with `text`.
+bool Reported(const std::string& text) {
+  for (int i = 0; i < Form1->LBinfo->count(); ++i)
+    if (Form1->LBinfo->item(i)->text().toStdString().rfind(text, 0) == 0) return true;
+  return false;
+}
+
+TEST_F(Board, AMoveOntoAHiddenShipEndsOnAFreeCellBesideIt) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 20, 20);
+  Place(E1, Destroyer, 7, 5, 0, 0);  // unseen: the overlay runs over it
+  Open();
+  ASSERT_EQ(GMARKobj, P1);
+  ASSERT_TRUE(Highlighted(7, 5));
+  Gunner gunner(7, 5, UnitTypes[Destroyer].Fire);
+  ClickCell(Qt::RightButton, 7, 5);
+  // The order is taken; the nearest free reachable cell in the search's order is (6, 4),
+  // from where the sweep finds the ship that held the target.
+  EXPECT_EQ(OBJ[P1].Acted, 1);
+  EXPECT_EQ(QPoint(OBJ[P1].X, OBJ[P1].Y), QPoint(6, 4));
+  EXPECT_EQ(GM(6, 4), P1);
+  EXPECT_LT(GM(5, 5), PlayerUnitBase) << "the old cell is sea again";
+  EXPECT_EQ(GM(7, 5), E1);
+  EXPECT_EQ(QPoint(OBJ[E1].X, OBJ[E1].Y), QPoint(7, 5));
+  EXPECT_EQ(OBJ[E1].VID, 1);
+  EXPECT_EQ(gunner.shots, UnitTypes[Destroyer].Fire);
+  EXPECT_EQ(GMARKobj, P2);
+}
+
+TEST_F(Board, ALeftClickOffTheOwnUnitsHandsTheSelectionOn) {
+  constexpr u16 E2 = EnemyUnitBase + 2;
+  Place(P1, Destroyer, 3, 12);   // first by id, but far from the selection
+  Place(P2, Destroyer, 10, 10);  // the nearest to it
+  Place(P3, Destroyer, 12, 12);
+  Place(E1, Destroyer, 8, 3);        // seen
+  Place(E2, Destroyer, 4, 6, 0, 0);  // unseen
+  Open();
+  // Empty sea, a seen computer ship, an unseen one: none is an own unit, and a plain
+  // click on each gives the selection to the next unit that has not acted.
+  const QPoint cells[] = {{7, 2}, {8, 3}, {4, 6}};
+  for (QPoint cell : cells) {
+    SCOPED_TRACE(testing::Message() << "click on " << cell.x() << ", " << cell.y());
+    ClickCell(Qt::LeftButton, 12, 12);
+    ASSERT_EQ(GMARKobj, P3);
+    ASSERT_TRUE(Highlighted(13, 13));
+    ClickCell(Qt::LeftButton, cell.x(), cell.y());
+    EXPECT_EQ(RubberBandActive, 0);
+    EXPECT_EQ(GroupMode, 0);
+    EXPECT_EQ(GMARKobj, P2);
+    EXPECT_EQ(OBJ[P2].Marked, 1);
+    EXPECT_EQ(OBJ[P3].Marked, 0);
+    EXPECT_TRUE(Highlighted(11, 11)) << "the new selection shows its range";
+    EXPECT_FALSE(Highlighted(13, 13)) << "the old one's is gone";
+    for (u16 u : {P1, P2, P3}) EXPECT_EQ(OBJ[u].Acted, 0);
+  }
+  EXPECT_EQ(OBJ[E2].VID, 0);
+}
+
+TEST_F(Board, AGroupMoveStopsAfterTheMemberThatFindsANewContact) {
+  Place(P1, Destroyer, 5, 5);
+  Place(P2, Destroyer, 5, 7);
+  Place(P3, Destroyer, 5, 9);
+  Place(E1, Destroyer, 8, 7, 0, 0);  // beside the middle member's target only
+  Place(PlayerUnitBase + 4, Destroyer, 30, 30);  // keeps the turn going to the end
+  Open();
+  Drag(CellMiddle(4, 4), CellMiddle(6, 10));
+  ASSERT_EQ(GroupSelection[0], 3);
+  // The group keeps its shape around (7, 7): the middle member, nearest the target, goes
+  // first, and its sweep at (7, 7) finds the hidden ship.
+  Gunner gunner(8, 7, UnitTypes[Destroyer].Fire);
+  ClickCell(Qt::RightButton, 7, 7);
+  EXPECT_EQ(QPoint(OBJ[P2].X, OBJ[P2].Y), QPoint(7, 7));
+  EXPECT_EQ(OBJ[P2].Acted, 1);
+  EXPECT_EQ(OBJ[E1].VID, 1);
+  EXPECT_EQ(gunner.shots, UnitTypes[Destroyer].Fire);
+  EXPECT_TRUE(Reported("New contact: "));
+  // The others stay where they were, without an order, free to act.
+  EXPECT_EQ(QPoint(OBJ[P1].X, OBJ[P1].Y), QPoint(5, 5));
+  EXPECT_EQ(QPoint(OBJ[P3].X, OBJ[P3].Y), QPoint(5, 9));
+  for (u16 u : {P1, P3}) {
+    EXPECT_EQ(OBJ[u].Acted, 0) << u;
+    EXPECT_EQ(QPoint(OBJ[u].X2, OBJ[u].Y2), QPoint(0, 0)) << u;
+  }
+  // The group is gone and the next unit is selected once.
+  EXPECT_EQ(GroupSelection[0], 0);
+  EXPECT_EQ(GroupMode, 0);
+  EXPECT_EQ(GMARKobj, P1);
+  EXPECT_EQ(OBJ[P1].Marked, 1);
+  EXPECT_EQ(OBJ[P3].Marked, 0);
+  EXPECT_TRUE(Highlighted(6, 6));
+  // Each of them now takes a single order.
+  ClickCell(Qt::RightButton, 6, 4);
+  EXPECT_EQ(QPoint(OBJ[P1].X, OBJ[P1].Y), QPoint(6, 4));
+  ClickCell(Qt::LeftButton, 5, 9);
+  ASSERT_EQ(GMARKobj, P3);
+  ClickCell(Qt::RightButton, 6, 10);
+  EXPECT_EQ(QPoint(OBJ[P3].X, OBJ[P3].Y), QPoint(6, 10));
+  EXPECT_EQ(OBJ[P1].Acted + OBJ[P3].Acted, 2);
+}
+
 TEST_F(Board, StandOnAnUnactedUnitAndOnAnActedOne) {
   Place(P1, Destroyer, 5, 5);
   Place(P2, Destroyer, 9, 5);
