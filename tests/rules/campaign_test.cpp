@@ -223,32 +223,31 @@ void WinOnTheFirstTurn() {
   if (GameOver) EndMission();
 }
 
-}  // namespace
-
-// The Japanese campaign played mission after mission as the end form leads it: each won
+// Plays the campaign with `code` mission after mission as the end form leads it: each won
 // mission is booked, its production points open the next one, and after the last the
-// campaign's total enters the campaign table.
-TEST_F(Campaign, ACampaignIsPlayedThroughWithItsPointsCarried) {
+// campaign's total enters the campaign table under `player`; then the road ends at the menu.
+void PlayCampaignThrough(u8 code, const std::string& player) {
   // Every checkout's test run shares the temporary folder: the process number keeps them apart.
   const std::string folder = ::testing::TempDir() + "marevia-campaign-scores-" + std::to_string(getpid());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder + "/BAZE");
-  const ScenarioRecord japan = CampaignRow(213);
+  const ScenarioRecord campaign = CampaignRow(code);
   GameType = 3;
   Difficulty = 2;
-  CampaignState.Code = japan.Code;
-  CampaignState.Name = japan.Name.view().substr(0, 15);
-  CampaignState.Number = static_cast<u8>(japan.Number);
+  CampaignState.Code = campaign.Code;
+  CampaignState.Name = campaign.Name.view().substr(0, 15);
+  CampaignState.Number = static_cast<u8>(campaign.Number);
   CampaignState.MissionIndex = 1;
-  ScenarioCode = japan.CampaignCodes[1];
+  ScenarioCode = campaign.CampaignCodes[1];
   u16 total = 0;
   int played = 0;
   for (;;) {
     SCOPED_TRACE(testing::Message() << "mission " << played + 1 << ", code " << int(ScenarioCode));
-    ASSERT_EQ(ScenarioCode, japan.CampaignCodes[played + 1]);
+    ASSERT_EQ(ScenarioCode, campaign.CampaignCodes[played + 1]);
     const u16 carried = CampaignState.CarriedPoints;
     SetUpCampaignMission();
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(PlayerSide, campaign.PlayerSide);  // every mission is the campaign's side's
     EXPECT_EQ(PlayerProductionPoints, CurrentScenario.ProductionPoints + carried);
     EXPECT_EQ(GVREME, 0);
     EXPECT_EQ(MissionOutcome, 0);
@@ -267,23 +266,35 @@ TEST_F(Campaign, ACampaignIsPlayedThroughWithItsPointsCarried) {
     ASSERT_LT(played, 16);
   }
   EXPECT_GE(played, 3);
-  EXPECT_EQ(japan.CampaignCodes[played + 1], 0);  // it ran to the end of its list
+  EXPECT_EQ(campaign.CampaignCodes[played + 1], 0);  // it ran to the end of its list
   EXPECT_LT(CampaignRank(), 28);  // every mission won at its first turn
 
   // The finished campaign enters the campaign table, then the road ends at the menu.
   GameFolder = folder;
   GameType = 3;
-  ASSERT_EQ(ScoreTablePosition(CampaignState.Score), 1);
-  InsertScore(3, "TOGO", MaxMissionScore());
+  EXPECT_EQ(ScoreTablePosition(CampaignState.Score), 1);
+  InsertScore(3, player, MaxMissionScore());
   LoadScoreTable(3);
-  EXPECT_EQ(ScoreTable[1].PlayerName, "TOGO");
+  EXPECT_EQ(ScoreTable[1].PlayerName, player);
   EXPECT_EQ(ScoreTable[1].Score, total);
   EXPECT_EQ(ScoreTable[1].GameType, 3);
-  EXPECT_EQ(ScoreTable[1].ScenarioName, "JAPAN CAMPAIGN");
+  EXPECT_EQ(ScoreTable[1].ScenarioName, campaign.Name.view().substr(0, 15));
   EXPECT_EQ(ScoreTable[1].MajorVictories + ScoreTable[1].Victories + ScoreTable[1].MinorVictories, played);
   GameFolder = MAREVIA_GAME_DIR;
   EXPECT_EQ(AdvanceAfterMission(), AfterMission::Menu);
+  EXPECT_EQ(GameType, 3);
   EXPECT_EQ(CampaignState.Code, 0);
   EXPECT_EQ(CampaignState.Score, 0);
+  EXPECT_EQ(CampaignState.MissionIndex, 0);
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+TEST_F(Campaign, TheJapaneseCampaignIsPlayedThroughWithItsPointsCarried) {
+  PlayCampaignThrough(213, "TOGO");
+}
+
+TEST_F(Campaign, TheAmericanCampaignIsPlayedThroughWithItsPointsCarried) {
+  PlayCampaignThrough(211, "NIMITZ");
 }
