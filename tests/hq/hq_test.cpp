@@ -149,6 +149,21 @@ TEST_F(Hq, ButtonsLeadToTheirForms) {
   InstallOpenDocumentHook(nullptr);
 }
 
+// HELP where no program can open the page says why, and the HQ stays.
+TEST_F(Hq, HelpSaysWhyWhenNoProgramCanOpenThePage) {
+  std::vector<std::string> boxes;
+  InstallMessageBoxHook([&](const std::string& text) { boxes.push_back(text); });
+  InstallOpenDocumentHook([](const std::string&) { return false; });  // no opener on this desktop
+  WhileModal(*F95_HQ, [] {
+    Click(F95_HQ->btHELP);
+    EXPECT_TRUE(F95_HQ->isVisible());
+    Click(F95_HQ->btRETURN);
+  });
+  InstallOpenDocumentHook(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("No program was found to open the help page " + HelpPagePath(), 0), 0u) << boxes[0];
+}
+
 // The real road from the HQ's OBJECTIVE: the briefing comes over the HQ and takes the
 // input; its OK gives the HQ back, and its PURCHASE leads through the purchase screen back
 // to the HQ during the mission.

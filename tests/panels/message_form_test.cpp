@@ -454,6 +454,17 @@ TEST_F(MessageFormTest, AFailedSaveKeepsTheOldFileAndTheBannerForAnotherTry) {
   EXPECT_EQ(bytes[3], 0) << "the turn before the banner's";
 }
 
+TEST_F(MessageFormTest, TheAboutLinkSaysWhyWhenNoProgramCanOpenIt) {
+  InstallOpenDocumentHook([](const std::string&) { return false; });  // no opener on this desktop
+  ASSERT_TRUE(ShowMessage(53, [this] {
+    QTest::mouseClick(F70_PORUKA->LB2, Qt::LeftButton);
+    EXPECT_TRUE(F70_PORUKA->isVisible());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].rfind("No program was found to open the web page https://www.marevia.example/", 0), 0u)
+        << boxes_[0];
+  }));
+}
+
 TEST_F(MessageFormTest, TheNextMissionsTitleComesFromTheScenarioFile) {
   const std::vector<ScenarioRecord> rows = ReadScenarioFile(ScenarioFilePath());
   ASSERT_GE(rows.size(), 2u);
