@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "platform/messagebox.h"
 #include "platform/shell.h"
 #include "state/gamestate.h"
 
@@ -18,5 +19,10 @@ std::string GameWebAddress() {
 
 bool OpenGameWebPage() {
   const std::string address = GameWebAddress();
-  return !address.empty() && OpenWithDefaultProgram(address);
+  if (address.empty()) {
+    ShowMessage("The game's web page has no address: the first line of BAZE/WEB.TXT holds it, beginning with "
+                "http:// or https://.");
+    return false;
+  }
+  return OpenOrSayWhy(address, "web page");
 }

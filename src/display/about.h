@@ -10,6 +10,6 @@ std::string AboutTitle();
 // The web page's address from the setting, or "" when there is none to open.
 std::string GameWebAddress();
 
-// Opens the web page in the player's browser; false when there is no address or the
-// opener could not be started.
+// Opens the web page in the player's browser; when there is no address or no program to
+// open it, a message box says so and the answer is false.
 bool OpenGameWebPage();

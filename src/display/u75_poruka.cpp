@@ -274,12 +274,14 @@ void TF70_PORUKA::LB2Click() {
 
 void TF70_PORUKA::BTsaveClick() {
   PlaySoundEffect(253);
-  SaveGameThroughDialog(true);
+  // After a failed save the banner stays with SAVE GAME, so the player can make room and
+  // try again; a save or a cancelled dialog ends it.
+  if (SaveGameThroughDialog(true) == SaveOutcome::Failed) return;
   BTsave->hide();
   Close();
 }
 
-std::string TF70_PORUKA::DLsaveExecute() {
+std::string TF70_PORUKA::DLsaveExecute(const std::string& proposed) {
   std::string chosen;
   RunModalOverActiveForm([&] {
     QFileDialog dialog(this, QStringLiteral("Tessen  Save game"), QString::fromStdString(SaveFolder()));
@@ -288,26 +290,28 @@ std::string TF70_PORUKA::DLsaveExecute() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(QString::fromStdString(ProposedSaveName()));
+    dialog.selectFile(QString::fromStdString(proposed));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().first().toStdString();
   });
   return chosen;
 }
 
-bool SaveGameThroughDialog(bool turnStart) {
-  std::string chosen;
+SaveOutcome SaveGameThroughDialog(bool turnStart) {
+  std::string proposed;
   {
     // The name the dialog proposes tells the turn the file will hold: for the turn banner
-    // the one before the banner's.
+    // the one before the banner's. The turn is lowered only to name the file: the banner
+    // behind the dialog is built again when the dialog closes, and shows its own turn.
     struct TurnBack {
       u16 turn = GVREME;
       ~TurnBack() { GVREME = turn; }
     } back;
     if (turnStart && GVREME > 0) --GVREME;
-    chosen = F70_PORUKA->DLsaveExecute();
+    proposed = ProposedSaveName();
   }
-  if (chosen.empty()) return false;
+  const std::string chosen = F70_PORUKA->DLsaveExecute(proposed);
+  if (chosen.empty()) return SaveOutcome::Cancelled;
   try {
     if (turnStart)
       SaveGameAtTurnStart(chosen);
@@ -315,9 +319,9 @@ bool SaveGameThroughDialog(bool turnStart) {
       SaveGame(chosen);
   } catch (const DataFileError& error) {
     ShowMessage(std::string("The game was not saved: ") + error.what());
-    return false;
+    return SaveOutcome::Failed;
   }
-  return true;
+  return SaveOutcome::Saved;
 }
 
 void SetMessageTitleFromScenario(u16 number) {

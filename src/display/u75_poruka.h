@@ -57,9 +57,9 @@ class TF70_PORUKA : public Form {
   void IMzastavaClick() { FormClick(); }
   void BTsaveClick();
 
-  // The save dialog, titled "Tessen  Save game", in the saved-game folder with the proposed
-  // name; the chosen path, or "" when the player cancels.
-  std::string DLsaveExecute();
+  // The save dialog, titled "Tessen  Save game", in the saved-game folder with `proposed`
+  // as the file name; the chosen path, or "" when the player cancels.
+  std::string DLsaveExecute(const std::string& proposed);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -69,9 +69,9 @@ extern TF70_PORUKA* F70_PORUKA;
 
 // Saves the running game through the save dialog: the file named there is written whole
 // or not at all. `turnStart` saves the turn before (the turn banner's SAVE GAME). A failed
-// save says why in a message box and the game goes on with any older file intact; false
-// when nothing was saved (cancelled or failed).
-bool SaveGameThroughDialog(bool turnStart);
+// save says why in a message box and the game goes on with any older file intact.
+enum class SaveOutcome { Saved, Cancelled, Failed };
+SaveOutcome SaveGameThroughDialog(bool turnStart);
 
 // Puts the name of record `number` of the scenario file into the message form's caption:
 // the title of the next campaign mission. A number the file has no record for gives an

@@ -3,7 +3,6 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "core/paths.h"
 #include "core/rounding.h"
 #include "display/game_forms.h"
 #include "display/gamehooks.h"
@@ -208,8 +207,7 @@ void TF95_HQ::sbtTUTORClick() {
 
 void TF95_HQ::btHELPClick() {
   PlaySoundEffect(ClickSound);
-  // The opener reports a missing page or browser itself, if at all.
-  OpenWithDefaultProgram(GamePath("/help/help.htm"));
+  OpenHelpPage();
 }
 
 void TF95_HQ::btENDClick() {

@@ -1,7 +1,6 @@
 #include "frontend/u00_meni.h"
 
 #include <QFileDialog>
-#include <filesystem>
 
 #include "core/errors.h"
 #include "core/paths.h"
@@ -44,8 +43,6 @@ QPushButton* MakeMenuButton(TF2_MENI* menu, int top, const char* caption, const 
 }
 
 }  // namespace
-
-std::string HelpPagePath() { return GamePath("/help/help.htm"); }
 
 TF2_MENI::TF2_MENI() : Form("F2_MENI") {
   SetColor(GameColour::Silver);
@@ -156,16 +153,7 @@ void TF2_MENI::sbtTUTORClick() {
 
 void TF2_MENI::SBtHELPClick() {
   PlaySoundEffect(253);
-  const std::string page = HelpPagePath();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(page, ec)) {
-    ShowMessage("The help page " + page + " is missing.");
-    return;
-  }
-  // Once started, the opener reports a missing browser itself, if at all.
-  if (!OpenWithDefaultProgram(page))
-    ShowMessage("No program was found to open the help page " + page +
-                ".\rThe game opens it with xdg-open (package xdg-utils) and the desktop's web browser.");
+  OpenHelpPage();
 }
 
 void TF2_MENI::sbSKORClick() {

@@ -48,6 +48,3 @@ class TF2_MENI : public Form {
 };
 
 extern TF2_MENI* F2_MENI;
-
-// The help page of the game folder, as the shell is asked to open it.
-std::string HelpPagePath();

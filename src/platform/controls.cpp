@@ -69,6 +69,10 @@ QPushButton* MakeFlatButton(QWidget* parent, const std::string& caption, int x, 
   palette.setColor(QPalette::ButtonText, colour);
   palette.setColor(QPalette::Button, QColor(192, 192, 192));
   button->setPalette(palette);
+  // Flat: no raised edge, only the press shows. The plate keeps its fill, so the caption
+  // reads over whatever picture lies behind the button.
+  button->setFlat(true);
+  button->setAutoFillBackground(true);
   if (!hint.empty()) button->setToolTip(QString::fromLatin1(hint.c_str()));
   QObject::connect(button, &QPushButton::clicked, parent, [click] { click(); });
   return button;

@@ -44,8 +44,8 @@ class ProgressBar : public QProgressBar {
   void StepIt();
 };
 
-// A flat button at (x, y) of the in-game dialogs: a bold caption of `pixels` pixels in the
-// given face and colour; `click` runs on a click.
+// A flat button at (x, y) of the in-game dialogs: a silver plate without a raised edge, a
+// bold caption of `pixels` pixels in the given face and colour; `click` runs on a click.
 QPushButton* MakeFlatButton(QWidget* parent, const std::string& caption, int x, int y, int width, int height,
                             const std::string& font, int pixels, const QColor& colour,
                             const std::function<void()>& click, const std::string& hint = {});

@@ -10,6 +10,16 @@
 // itself, if at all.
 bool OpenWithDefaultProgram(const std::string& target);
 
+// Opens `target`, a file or a web address, as OpenWithDefaultProgram does; when it cannot,
+// a message box tells the player why: the file is missing, or no program was found to open
+// it. `what` names the target in that message ("help page"). False when nothing was opened.
+bool OpenOrSayWhy(const std::string& target, const std::string& what);
+
+// The game's help page, help/help.htm of the game folder.
+std::string HelpPagePath();
+// Opens the help page for HELP, saying why when it cannot.
+bool OpenHelpPage();
+
 // True for an address the game may hand to the opener as a web page: http or https, no
 // blanks or control characters, and not starting with '-' (never taken for an option).
 bool IsWebAddress(const std::string& address);

@@ -226,6 +226,8 @@ TEST(Menus, AboutShowsTheMessageWithTheVersionAndTheSettingsAddress) {
   EXPECT_EQ(GameWebAddress(), "");
   EXPECT_FALSE(OpenGameWebPage());
   EXPECT_EQ(m.opened.size(), 1u);
+  ASSERT_EQ(m.messages.size(), 1u) << "no address: the player is told where it is set";
+  EXPECT_NE(m.messages[0].find("BAZE/WEB.TXT"), std::string::npos) << m.messages[0];
   fs::remove_all(folder);
 }
 

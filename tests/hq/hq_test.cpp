@@ -149,6 +149,49 @@ TEST_F(Hq, ButtonsLeadToTheirForms) {
   InstallOpenDocumentHook(nullptr);
 }
 
+// HELP where no program can open the page says why, and the HQ stays.
+TEST_F(Hq, HelpSaysWhyWhenNoProgramCanOpenThePage) {
+  std::vector<std::string> boxes;
+  InstallMessageBoxHook([&](const std::string& text) { boxes.push_back(text); });
+  InstallOpenDocumentHook([](const std::string&) { return false; });  // no opener on this desktop
+  WhileModal(*F95_HQ, [] {
+    Click(F95_HQ->btHELP);
+    EXPECT_TRUE(F95_HQ->isVisible());
+    Click(F95_HQ->btRETURN);
+  });
+  InstallOpenDocumentHook(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("No program was found to open the help page " + HelpPagePath(), 0), 0u) << boxes[0];
+}
+
+// The buttons are flat silver plates: no raised edge, and a caption that reads over the
+// picture behind them.
+TEST_F(Hq, ButtonsAreFlatPlates) {
+  WhileModal(*F95_HQ, [] {
+    const std::vector<std::pair<QPushButton*, QColor>> buttons = {
+        {F95_HQ->BTobj, GameColour::Black},  {F95_HQ->btORDER, GameColour::Black}, {F95_HQ->btLOSSES, GameColour::Black},
+        {F95_HQ->btBUY, GameColour::Black},  {F95_HQ->sbtTUTOR, GameColour::Black}, {F95_HQ->btHELP, GameColour::Black},
+        {F95_HQ->btEND, GameColour::Black},  {F95_HQ->btWIN, GameColour::Red},      {F95_HQ->btRETURN, GameColour::Navy},
+    };
+    for (const auto& [button, colour] : buttons) {
+      SCOPED_TRACE(Caption(button));
+      EXPECT_TRUE(button->isFlat());
+      EXPECT_EQ(button->size(), QSize(187, 33));
+      EXPECT_EQ(button->font().pixelSize(), 16);
+      EXPECT_TRUE(button->font().bold());
+      EXPECT_EQ(button->palette().color(QPalette::ButtonText), colour);
+      // Silver out to the corners: no edge, and nothing of the picture behind shows.
+      const QImage plate = F95_HQ->grab(button->geometry()).toImage();
+      for (const QPoint& p : {QPoint(0, 0), QPoint(186, 0), QPoint(0, 32), QPoint(186, 32), QPoint(3, 16)})
+        EXPECT_EQ(plate.pixel(p), GameColour::Silver.rgb()) << p.x() << "," << p.y();
+      button->setDown(true);
+      EXPECT_NE(F95_HQ->grab(button->geometry()).toImage(), plate) << "a press shows";
+      button->setDown(false);
+    }
+    Click(F95_HQ->btRETURN);
+  });
+}
+
 // The real road from the HQ's OBJECTIVE: the briefing comes over the HQ and takes the
 // input; its OK gives the HQ back, and its PURCHASE leads through the purchase screen back
 // to the HQ during the mission.

@@ -403,18 +403,40 @@ TEST_F(MessageFormTest, ACancelledSaveWritesNothingAndTheBannerCloses) {
   EXPECT_TRUE(boxes_.empty());
 }
 
-TEST_F(MessageFormTest, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas) {
+// A failed save leaves an older file as it was and the banner up, with its own turn and
+// SAVE GAME, so the player can make room and save again.
+TEST_F(MessageFormTest, AFailedSaveKeepsTheOldFileAndTheBannerForAnotherTry) {
   CurrentScenario.Name = "Coral Sea";
-  GVREME = 5;
+  GVREME = 1;
+  Objective(1, 3, 4, 5);
   // An older save of that name, and in the way of the new one a folder where the game
   // writes the file before it takes the old one's place.
   const fs::path old = SavePath("turn.sav");
   std::ofstream(old, std::ios::binary) << "old save";
-  fs::create_directory(SavePath("turn.sav.part"));
+  const fs::path obstacle = SavePath("turn.sav.part");
+  fs::create_directory(obstacle);
+  // What the banner behind the error says while the error is shown.
+  std::vector<std::string> behind;
+  InstallMessageBoxHook([&](const std::string& text) {
+    boxes_.push_back(text);
+    behind = {Text(F70_PORUKA->LB1), Text(F70_PORUKA->LB3)};
+  });
   Script s;
   s.When(F70_PORUKA, [] { QTest::mouseClick(F70_PORUKA->BTsave, Qt::LeftButton); });
   s.Then([] { return SaveDialog() != nullptr; },
-         [] { AnswerSaveDialog("turn"); });
+         [] {
+           EXPECT_EQ(Text(F70_PORUKA->LB1), "TURN 1") << "behind the dialog";
+           AnswerSaveDialog("turn");
+         });
+  s.Then([this] { return !boxes_.empty() && !SaveDialog(); },
+         [&] {
+           EXPECT_TRUE(F70_PORUKA->isVisible()) << "the banner stays after the failed save";
+           EXPECT_TRUE(F70_PORUKA->BTsave->isVisible());
+           EXPECT_EQ(Text(F70_PORUKA->LB1), "TURN 1");
+           fs::remove(obstacle);
+           QTest::mouseClick(F70_PORUKA->BTsave, Qt::LeftButton);
+         });
+  s.Then([] { return SaveDialog() != nullptr; }, [] { AnswerSaveDialog("turn"); });
   Watchdog watchdog;
   ASSERT_TRUE(s.Run([] {
     MessageCode = 1;
@@ -423,10 +445,24 @@ TEST_F(MessageFormTest, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("The game was not saved: ", 0), 0u) << boxes_[0];
   EXPECT_NE(boxes_[0].find("turn.sav"), std::string::npos) << boxes_[0];
-  const std::vector<u8> left = ReadFileBytes(old.string(), 1 << 20);
-  EXPECT_EQ(std::string(left.begin(), left.end()), "old save");
-  EXPECT_EQ(GVREME, 5) << "the turn goes on";
-  EXPECT_FALSE(F70_PORUKA->isVisible());
+  EXPECT_EQ(behind, (std::vector<std::string>{"TURN 1", "MAJOR VICTORY: 3 TURNS"}))
+      << "the banner shows its own turn, not the one saved";
+  EXPECT_EQ(GVREME, 1) << "the turn goes on";
+  EXPECT_FALSE(F70_PORUKA->isVisible()) << "the second save closes the banner";
+  const std::vector<u8> bytes = ReadFileBytes(old.string(), 1 << 20);
+  ASSERT_GE(bytes.size(), SaveRecordSize * SaveHeaderRecords) << "the second try saved the game";
+  EXPECT_EQ(bytes[3], 0) << "the turn before the banner's";
+}
+
+TEST_F(MessageFormTest, TheAboutLinkSaysWhyWhenNoProgramCanOpenIt) {
+  InstallOpenDocumentHook([](const std::string&) { return false; });  // no opener on this desktop
+  ASSERT_TRUE(ShowMessage(53, [this] {
+    QTest::mouseClick(F70_PORUKA->LB2, Qt::LeftButton);
+    EXPECT_TRUE(F70_PORUKA->isVisible());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].rfind("No program was found to open the web page https://www.marevia.example/", 0), 0u)
+        << boxes_[0];
+  }));
 }
 
 TEST_F(MessageFormTest, TheNextMissionsTitleComesFromTheScenarioFile) {
