@@ -20,6 +20,7 @@
 #include "../hq/fixture.h"
 #include "../platform/app.h"
 #include "frontend/u_submit.h"
+#include "frontend/u_tutor.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
@@ -391,6 +392,21 @@ TEST_F(FormContrast, TheScoreMailFormReads) {
   for (const ShownText& t : texts) ExpectReads(ground, t, "score mail");
   Shot("score_mail");
   FSUBMIT->Close();
+}
+
+// Every page of the tutorial: its title, its tabs and every line on the page shown.
+TEST_F(FormContrast, EveryTutorialPageReads) {
+  FTUTOR->Show();
+  for (int page = 0; page < TFTUTOR::kPages; ++page) {
+    ASSERT_EQ(FTUTOR->CurrentPage(), page);
+    const QImage ground = Ground(FTUTOR);
+    const std::vector<ShownText> texts = ControlTexts(FTUTOR);
+    ASSERT_GE(texts.size(), 10u) << page;
+    for (const ShownText& t : texts) ExpectReads(ground, t, "tutorial page " + std::to_string(page));
+    Shot("tutor_" + std::to_string(page));
+    FTUTOR->btNEXTClick();
+  }
+  FTUTOR->Close();
 }
 
 }  // namespace
