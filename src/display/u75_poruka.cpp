@@ -1,7 +1,6 @@
 #include "display/u75_poruka.h"
 
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -63,14 +62,7 @@ void SetLineStyle(QLabel* label, bool underlined) {
 // to 9 pixels, and what is still too wide is cut at the line's end: the line never spills
 // over its neighbours and the message still reads whole.
 void ShowLine(QLabel* label, const std::string& text) {
-  QFont font = label->font();
-  int size = label->property("linePixelSize").toInt();
-  QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  font.setPixelSize(size);
-  while (size > 9 && QFontMetrics(font).horizontalAdvance(shown) > kLineWidth) font.setPixelSize(--size);
-  while (!shown.isEmpty() && QFontMetrics(font).horizontalAdvance(shown) > kLineWidth) shown.chop(1);
-  label->setFont(font);
-  label->setText(shown);
+  ShowFitted(label, text, kLineWidth, label->property("linePixelSize").toInt(), 9);
 }
 
 std::string Turn() { return std::to_string(GVREME); }

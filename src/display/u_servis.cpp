@@ -43,14 +43,15 @@ void GameAndGroups(Lines add) {
   add("BB MAPE " + N(MapNumber));
   add("BR SCEN " + N(ScenarioNumber));
   const long groups = std::min<long>(AiGroupCount, AiGroups.kHi);
+  // A group is listed by its place in the table.
   for (long g = 1; g <= groups; ++g) {
     add.Blank();
-    add("GRUPA BR " + N(AiGroups[g].Number));
+    add("GRUPA BR " + N(g));
     add("  ZONA GRUPE " + N(AiGroups[g].Zone));
   }
   for (long g = 1; g <= groups; ++g) {
     const GroupRecord& group = AiGroups[g];
-    add("GRUPA BR " + N(group.Number));
+    add("GRUPA BR " + N(g));
     add("SEKTOR GRUPE " + N(group.Sector));
     add("  ZONA GRUPE " + N(group.Zone));
     add(std::string("TIP SEKTORA GRUPE ") + group.SectorKind);
@@ -80,8 +81,10 @@ void Zones(Lines add) {
     for (long s = 1; s <= sectors; ++s) {
       const SectorRecord& sector = zone.Sectors[s];
       add.Blank();
-      add("SEKTOR/TIP " + N(s) + sector.Kind);
-      add("   VELICINA" + N(sector.VELICINA));
+      // Number first, as in the head of the first list.
+      add(N(s) + sector.Kind + "SEKTOR/TIP ");
+      add(N(sector.VELICINA) + "   VELICINA");
+      // A lane's two corners share a line each; every other value has a line of its own.
       for (long l = 1; l <= 3; ++l) {
         const LaneRecord& lane = sector.Lanes[l];
         add("    SINA " + N(l));
@@ -134,7 +137,8 @@ void ComputerUnits(Lines add) {
     const u16 id = static_cast<u16>(EnemyUnitBase + i);
     const UnitRecord& u = OBJ[id];
     add("BROD " + N(id));
-    add("   X " + N(u.X) + "  Y " + N(u.Y));
+    add("   X " + N(u.X));
+    add("  Y " + N(u.Y));
     add("    GRUPA " + N(u.GRUPA));
     add("    ZONA " + N(u.ZONA));
     add("    STANJE " + N(u.STANJE));
@@ -144,10 +148,13 @@ void ComputerUnits(Lines add) {
     const UnitRecord& u = OBJ[id];
     add("BROD " + N(id));
     add(u.IME.str());
-    add("  X " + N(u.X) + "   Y " + N(u.Y));
+    add("  X " + N(u.X));
+    add("   Y " + N(u.Y));
     add("  POZADINA " + N(u.POZADINA));
-    add("  X2 " + N(u.X2) + "   Y2 " + N(u.Y2));
-    add("  X3 " + N(u.X3) + "   Y3 " + N(u.Y3));
+    add("  X2 " + N(u.X2));
+    add("   Y2 " + N(u.Y2));
+    add("  X3 " + N(u.X3));
+    add("   Y3 " + N(u.Y3));
     add("  NPOZADINA " + N(u.POZADINA));
     add("  TIP " + N(u.TIP));
     add("  VID " + N(u.VID));
@@ -165,9 +172,11 @@ void ComputerUnits(Lines add) {
     const UnitRecord& u = OBJ[id];
     add("BROD " + N(id));
     add(u.IME.str());
-    add("  X " + N(u.X) + "   Y " + N(u.Y));
+    add("  X " + N(u.X));
+    add("   Y " + N(u.Y));
     add("POZADINA " + N(u.POZADINA));
-    add("  X2 " + N(u.X2) + "   Y2 " + N(u.Y2));
+    add("  X2 " + N(u.X2));
+    add("   Y2 " + N(u.Y2));
     add("NPOZADINA " + N(u.POZADINA));
     add("TIP " + N(u.TIP));
     add("VID " + N(u.VID));

@@ -1,5 +1,6 @@
 #include "frontend/u80_uvod.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 
 #include "core/errors.h"
@@ -37,6 +38,19 @@ void SetColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
+constexpr int kNamePoints = 14;  // the size of the mission's name where it fits
+
+int PixelsOf(const QFont& font) { return QFontInfo(font).pixelSize(); }
+
+// The mission's name ends short of the victory labels beside it. A long name is set
+// smaller, down to the size of the labels around it, and cut if it is wider still.
+void ShowMissionName(TF08_UVOD& f, const std::string& name) {
+  constexpr int kGap = 8;
+  const int width = f.Label1->x() - kGap - f.LbIMEsc->x();
+  ShowFitted(f.LbIMEsc, name, width, PixelsOf(GameFont("ARIAL", kNamePoints, true)), PixelsOf(f.Label1->font()));
+  f.LbIMEsc->adjustSize();
+}
+
 const char* LevelName(u8 difficulty) {
   switch (difficulty) {
     case 1:
@@ -58,7 +72,7 @@ TF08_UVOD::TF08_UVOD() : Form("F08_UVOD") {
   IMzastava = new QLabel(this);
   IMzastava->setGeometry(21, 40, 52, 33);
   LBtxSCEN = Yellow(this, 275, 12, "MISSION:");
-  LbIMEsc = MakeLabel(this, 275, 28, "", "ARIAL", 14, true, GameColour::Yellow);
+  LbIMEsc = MakeLabel(this, 275, 28, "", "ARIAL", kNamePoints, true, GameColour::Yellow);
   LBtextOBJ1 = Yellow(this, 276, 65);
   LBtextOBJ2 = Yellow(this, 317, 91);
   lbCILJ1 = Yellow(this, 275, 81);
@@ -198,7 +212,7 @@ void SetUpBriefedMission() {
 
 void ShowBriefing() {
   TF08_UVOD& f = *F08_UVOD;
-  SetCaption(f.LbIMEsc, CurrentScenario.Name.str());
+  ShowMissionName(f, CurrentScenario.Name.str());
   const bool two = !ObjectiveText(2).empty();
   SetCaption(f.LBtextOBJ1, two ? "OBJECTIVE 1: " : "OBJECTIVE: ");
   SetCaption(f.LBtextOBJ2, two ? "OBJECTIVE 2: " : "");

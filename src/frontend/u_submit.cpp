@@ -36,27 +36,28 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, int x, int y, int 
 
 std::string Text(const QLineEdit* edit) { return edit->text().toUtf8().toStdString(); }
 
-// The static texts of the form, each yellow over a blue copy one pixel right and below.
-struct StaticText {
-  int x, y;
-  const char* text;
-  int size;
-};
-const StaticText StaticTexts[] = {
-    {8, 18, "Enter your nick-name", 11},
-    {242, 44, "This name will appear on Korvan web score page", 9},
-    {8, 75, "Enter your contact e-mail (optional)", 11},
-    {242, 101, "If you want to contact with other players", 9},
-    {8, 124, "Submit:", 11},
-    {242, 186, "Choose the score table you want to send", 9},
-    {8, 262, "Add comment:", 11},
-    {242, 311, "Comment regarding the score or the game", 9},
-    {242, 404, "Quillon team will check your score and", 9},
-    {242, 420, "publish your results within 1-3 days", 9},
-    {548, 70, "to the", 11},
-};
-
 }  // namespace
+
+const std::vector<SubmitNote>& SubmitNotes() {
+  static const std::vector<SubmitNote> notes = {
+      {8, 18, "Enter your nick-name", 11, GameColour::Yellow, true},
+      {242, 44, "This name will appear on Korvan web score page", 9, GameColour::Yellow, true},
+      {8, 75, "Enter your contact e-mail (optional)", 11, GameColour::Yellow, true},
+      {242, 101, "If you want to contact with other players", 9, GameColour::Yellow, true},
+      {8, 124, "Submit:", 11, GameColour::Yellow, true},
+      {242, 186, "Choose the score table you want to send", 9, GameColour::Yellow, true},
+      {8, 262, "Add comment:", 11, GameColour::Yellow, true},
+      {242, 311, "Comment regarding the score or the game", 9, GameColour::Yellow, true},
+      {242, 404, "Quillon team will check your score and", 9, GameColour::Yellow, true},
+      {242, 420, "publish your results within 1-3 days", 9, GameColour::Yellow, true},
+      {548, 70, "to the", 11, GameColour::Yellow, true},
+      {4, 575,
+       " Problems with sending mail? Check if your e-mail program client has turned on option (Tools/Options/) "
+       "Make OE my default single mapi client ",
+       8, GameColour::Navy, false},
+  };
+  return notes;
+}
 
 std::string ScoreMailAddress() {
   const std::string line = ReadFirstLine(GamePath("/BAZE/MAIL.TXT"));
@@ -90,25 +91,36 @@ void TFSUBMIT::FormActivate() {
 
 void TFSUBMIT::FormPaint() {
   Canvas& c = canvas();
+  PaintSubmitGround(c);
+  c.Brush.Style = BrushStyle::Clear;
+  for (const SubmitNote& n : SubmitNotes()) {
+    c.Font = CanvasFont{"ARIAL", n.size, n.colour, true};
+    if (n.shadow)
+      c.ShadowText(n.x, n.y, n.text, GameColour::Blue);
+    else
+      c.TextOut(n.x, n.y, n.text);
+  }
+}
+
+void PaintSubmitGround(Canvas& c) {
   try {
     c.Draw(2, 2, LoadPicture("\\BMP\\MENI\\HQ.BMP"));
   } catch (const DataFileError&) {
     // the form works on its plain background
   }
-  c.Brush.Style = BrushStyle::Clear;
-  for (const StaticText& t : StaticTexts) {
-    c.Font = CanvasFont{"ARIAL", t.size, GameColour::Yellow, true};
-    c.ShadowText(t.x, t.y, t.text, GameColour::Blue);
-  }
   c.Pen.Style = PenStyle::Clear;
-  c.Brush = CanvasBrush{GameColour::Yellow, BrushStyle::Solid};
-  c.FillRect(0, 572, 800, 592);
-  c.Brush.Style = BrushStyle::Clear;
+  // The picture is light in places and dark in others: the texts stand on boards. The yellow
+  // prompts and hints on a dark veil through which the picture still shows, the red title on
+  // a dark card, the navy web address on a light strip under it.
+  const auto board = [&c](const QColor& colour, int x1, int y1, int x2, int y2) {
+    c.Brush = CanvasBrush{colour, BrushStyle::Solid};
+    c.FillRect(x1, y1, x2, y2);
+  };
+  board(QColor(0, 0, 0, 190), 2, 8, 540, 448);
+  board(QColor(0, 0, 24), 542, 22, 798, 90);
+  board(QColor(236, 236, 228), 542, 90, 798, 118);
+  board(GameColour::Yellow, 0, 572, 800, 592);
   c.Pen.Style = PenStyle::Solid;
-  c.Font = CanvasFont{"ARIAL", 8, GameColour::Navy, true};
-  c.TextOut(4, 575,
-            " Problems with sending mail? Check if your e-mail program client has turned on option (Tools/Options/) "
-            "Make OE my default single mapi client ");
 }
 
 MailRequest SubmitMail() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/mail.h"
@@ -36,6 +37,20 @@ class TFSUBMIT : public Form {
 };
 
 extern TFSUBMIT* FSUBMIT;
+
+// A text the form writes on its ground: the prompts and hints in yellow over a blue copy one
+// pixel right and below, and the line on the band along the bottom.
+struct SubmitNote {
+  int x, y;
+  const char* text;
+  int size;
+  QColor colour;
+  bool shadow;
+};
+const std::vector<SubmitNote>& SubmitNotes();
+// What the form's texts and controls stand on: its background picture, the boards under the
+// texts and the band.
+void PaintSubmitGround(Canvas& c);
 
 // Empties the name, address and comment fields and ticks the three tables.
 void ClearSubmitForm();

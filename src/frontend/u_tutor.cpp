@@ -22,6 +22,11 @@ constexpr int kPageWidth = 761, kPageHeight = 443;
 constexpr int kColumn = kPageWidth / 2;
 const QColor kAqua{0, 255, 255};
 const QColor kText{0, 0, 160};
+// The red of the lines and the badges: deep enough that the red lines read on the light
+// sheet and the white numbers on the red badges.
+const QColor kRed{192, 0, 0};
+const QColor kSheet{236, 236, 228};
+const QColor kTitleBand{0, 0, 96};
 
 const char* const kPictures[TFTUTOR::kPages] = {
     "\\BMP\\MENI\\HQ.BMP",          "\\BMP\\MENI\\UVOD.BMP",     "\\BMP\\MENI\\GOTOVJAPAN.BMP",
@@ -94,28 +99,25 @@ struct Writer {
     }
     return y;
   }
-  QLabel* Panel(int x, int y, const std::string& text) {
-    return Boxed(x, y, text, "rgb(0, 128, 0)", "rgb(255, 255, 0)");
-  }
-  void Badge(int number) { Boxed(6, 6, " " + std::to_string(number) + " ", "rgb(255, 0, 0)", "rgb(255, 255, 255)"); }
-  QLabel* Boxed(int x, int y, const std::string& text, const char* background, const char* colour) {
+  QLabel* Panel(int x, int y, const std::string& text) { return Boxed(x, y, text, GameColour::Green, GameColour::Yellow); }
+  void Badge(int number) { Boxed(6, 6, " " + std::to_string(number) + " ", kRed, GameColour::White); }
+  QLabel* Boxed(int x, int y, const std::string& text, const QColor& background, const QColor& colour, int size = 10) {
     auto* l = new QLabel(QString::fromLatin1(text.c_str()), page);
-    l->setFont(GameFont("ARIAL", 10, true));
-    l->setStyleSheet(QString::fromLatin1("QLabel { background-color: %1; color: %2; }").arg(background, colour));
+    l->setFont(GameFont("ARIAL", size, true));
+    l->setStyleSheet(QString::fromLatin1("QLabel { background-color: %1; color: %2; }").arg(background.name(), colour.name()));
     l->move(x, y);
     l->adjustSize();
     return l;
   }
-  void Heading(int x, const std::string& text) { Line(x, 8, text, GameColour::Navy, 14); }
-  // The light sheet the page's text is written on, over the picture.
-  void Sheet(int x, int y, int w, int h) {
-    auto* sheet = new QWidget(page);
-    sheet->setGeometry(x, y, w, h);
-    sheet->setAutoFillBackground(true);
-    QPalette palette = sheet->palette();
-    palette.setColor(QPalette::Window, QColor(236, 236, 228));
-    sheet->setPalette(palette);
+  // The heading stands on a strip of the sheet, as the picture behind it may be dark.
+  void Heading(int x, const std::string& text) {
+    constexpr int kMargin = 6;
+    QLabel* l = Boxed(x - kMargin, 6, text, kSheet, GameColour::Navy, 14);
+    l->setContentsMargins(kMargin, 0, kMargin, 0);
+    l->adjustSize();
   }
+  // The light sheet the page's text is written on, over the picture.
+  void Sheet(int x, int y, int w, int h) { MakeBox(page, x, y, w, h, kSheet); }
   void TwoColumns() {
     Sheet(4, 40, kPageWidth - 8, kPageHeight - 70);
     auto* line = new QWidget(page);
@@ -140,6 +142,7 @@ TFTUTOR::TFTUTOR() : Form("FTUTOR") {
   setFixedSize(765, 489);
   setWindowTitle(QStringLiteral("Quillon TUTORIAL"));
   SetColor(GameColour::Silver);
+  MakeBox(this, 0, 0, width(), 40, kTitleBand);  // the aqua title reads on a dark band
   Label1 = MakeLabel(this, 6, 5, "Marevia - Korvane   TUTORIAL", "ARIAL", 18, true, kAqua);
   PC = new QTabWidget(this);
   PC->setGeometry(1, 41, kPageWidth, kPageHeight);
@@ -153,6 +156,11 @@ TFTUTOR::TFTUTOR() : Form("FTUTOR") {
   PC->addTab(new QWidget, QString());  // a sheet no button reaches
   // Pages change only through the buttons; the tabs just show where the reader is.
   PC->tabBar()->setEnabled(false);
+  // Disabled tabs are greyed by the style; these still tell the reader where he is.
+  QPalette tabs = PC->tabBar()->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+    tabs.setColor(QPalette::Disabled, role, GameColour::Black);
+  PC->tabBar()->setPalette(tabs);
   btBACK = MakeMenuButton(this, "BACK", 429, 6, 108, 27, [this] { btBACKClick(); });
   btNEXT = MakeMenuButton(this, "NEXT", 539, 6, 102, 27, [this] { btNEXTClick(); });
   btCLOSE = MakeMenuButton(this, "CLOSE", 700, 4, 61, 27, [this] { btCLOSEClick(); });
@@ -165,7 +173,7 @@ TFTUTOR::TFTUTOR() : Form("FTUTOR") {
 
 void TFTUTOR::BuildPage(int page) {
   Writer w{papir[page]};
-  const QColor red = GameColour::Red;
+  const QColor red = kRed;
   const int right = kColumn + 14;
   switch (page) {
     case 0: {

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "platform/fonts.h"
@@ -39,6 +40,16 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 void SetCaption(QLabel* label, const std::string& caption) {
   label->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
   label->adjustSize();
+}
+
+void ShowFitted(QLabel* label, const std::string& text, int width, int pixels, int smallest) {
+  QFont font = label->font();
+  QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  font.setPixelSize(pixels);
+  while (pixels > smallest && QFontMetrics(font).horizontalAdvance(shown) > width) font.setPixelSize(--pixels);
+  while (!shown.isEmpty() && QFontMetrics(font).horizontalAdvance(shown) > width) shown.chop(1);
+  label->setFont(font);
+  label->setText(shown);
 }
 
 ProgressBar::ProgressBar(QWidget* parent, int x, int y, int width, int height) : QProgressBar(parent) {

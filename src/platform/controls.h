@@ -28,6 +28,10 @@ class ClickLabel : public QLabel {
 
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const std::string& caption);
+// Shows `text` in `label` within `width` pixels. A text wider than that at `pixels` pixels
+// is set smaller, a pixel at a time down to `smallest`, and what is still too wide is cut at
+// its end: the text never spills over its neighbours. The label keeps its size.
+void ShowFitted(QLabel* label, const std::string& text, int width, int pixels, int smallest);
 // Shows a picture in a label unless it shows that picture already. A paint handler may call
 // it every time: a new picture repaints the label, and the form under it, which would paint
 // again without end.

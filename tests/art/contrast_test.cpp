@@ -1,6 +1,8 @@
 // Every text the forms write over a background picture stands out from it: the contrast
 // (relative luminance, (L1 + 0.05) / (L2 + 0.05)) between the text colour and each pixel
 // of the picture under the text's box is at least 4.5, for the longest text the label holds.
+// Forms whose ground is more than a picture (boards, sheets, bands) are measured as they
+// show: every caption of their controls over the form with the captions blanked.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -10,7 +12,15 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyleOptionButton>
+#include <QTabBar>
+
+#include "../hq/fixture.h"
 #include "../platform/app.h"
+#include "frontend/u_submit.h"
+#include "frontend/u_tutor.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
@@ -275,6 +285,128 @@ TEST(Contrast, EveryTextReadsOverItsPicture) {
     }
   }
   EXPECT_GT(measured, 81u);
+}
+
+// A text a form shows now, with the box it covers on the form and its colour.
+struct ShownText {
+  std::string text;
+  QRect box;
+  QColor colour;
+};
+
+QRect OnForm(const QWidget* control, const QRect& r, const QWidget* form) {
+  return QRect(control->mapTo(form, r.topLeft()), r.size());
+}
+
+QRect CentredBox(const QFontMetrics& m, const QString& text, const QRect& in) {
+  QRect box(0, 0, m.horizontalAdvance(text), m.height());
+  box.moveCenter(in.center());
+  return box;
+}
+
+// The captions of the labels, check boxes and tabs that `form` shows now.
+std::vector<ShownText> ControlTexts(QWidget* form) {
+  std::vector<ShownText> out;
+  for (QLabel* l : form->findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->text().isEmpty()) continue;
+    l->ensurePolished();
+    const QRect r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), static_cast<int>(l->alignment()),
+                                             true, l->text());
+    out.push_back({l->text().toStdString(), OnForm(l, r, form), l->palette().color(l->foregroundRole())});
+  }
+  for (QCheckBox* b : form->findChildren<QCheckBox*>()) {
+    if (!b->isVisible()) continue;
+    b->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect contents = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+    const QRect r = b->style()->itemTextRect(b->fontMetrics(), contents, Qt::AlignLeft | Qt::AlignVCenter, true, b->text());
+    out.push_back({b->text().toStdString(), OnForm(b, r, form), b->palette().color(b->foregroundRole())});
+  }
+  for (QTabBar* bar : form->findChildren<QTabBar*>()) {
+    if (!bar->isVisible()) continue;
+    const QPalette::ColorGroup group = bar->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    for (int i = 0; i < bar->count(); ++i) {
+      if (bar->tabText(i).isEmpty()) continue;
+      out.push_back({bar->tabText(i).toStdString(), OnForm(bar, CentredBox(bar->fontMetrics(), bar->tabText(i), bar->tabRect(i)), form),
+                     bar->palette().color(group, bar->foregroundRole())});
+    }
+  }
+  return out;
+}
+
+// The form as it shows with every caption of its controls blanked: what the captions stand on.
+QImage Ground(QWidget* form) {
+  std::vector<std::pair<QLabel*, QString>> labels;
+  for (QLabel* l : form->findChildren<QLabel*>())
+    if (!l->text().isEmpty()) labels.emplace_back(l, l->text());
+  std::vector<std::pair<QCheckBox*, QString>> boxes;
+  for (QCheckBox* b : form->findChildren<QCheckBox*>()) boxes.emplace_back(b, b->text());
+  std::vector<std::pair<QTabBar*, QPalette>> bars;
+  for (QTabBar* bar : form->findChildren<QTabBar*>()) bars.emplace_back(bar, bar->palette());
+  for (auto& [l, text] : labels) l->setText(QString());
+  for (auto& [b, text] : boxes) b->setText(QString());
+  for (auto& [bar, palette] : bars) {
+    QPalette invisible = palette;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Light})
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        invisible.setColor(group, role, Qt::transparent);
+    bar->setPalette(invisible);
+  }
+  const QImage ground = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (auto& [l, text] : labels) l->setText(text);
+  for (auto& [b, text] : boxes) b->setText(text);
+  for (auto& [bar, palette] : bars) bar->setPalette(palette);
+  return ground;
+}
+
+void ExpectReads(const QImage& ground, const ShownText& t, const std::string& where) {
+  double lowest = 21.0;
+  QPoint at;
+  const QRect box = t.box.intersected(ground.rect());
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const double c = Contrast(t.colour.rgb(), ground.pixel(x, y));
+      if (c < lowest) lowest = c, at = QPoint(x, y);
+    }
+  EXPECT_GE(lowest, 4.5) << where << ": \"" << t.text << "\" at (" << at.x() << ", " << at.y() << ")";
+}
+
+struct FormContrast : Forms {};
+
+// The score mail form: the notes it writes on its ground and the captions of its controls.
+TEST_F(FormContrast, TheScoreMailFormReads) {
+  FSUBMIT->Show();
+  ASSERT_FALSE(FSUBMIT->lbWEB->text().isEmpty()) << "the game ships with its web address";
+  const std::function<void()> paint = FSUBMIT->OnPaint;
+  FSUBMIT->OnPaint = [] { PaintSubmitGround(FSUBMIT->canvas()); };
+  const QImage ground = Ground(FSUBMIT);
+  FSUBMIT->OnPaint = paint;
+  std::vector<ShownText> texts = ControlTexts(FSUBMIT);
+  ASSERT_GE(texts.size(), 5u) << "title, address, three tables";
+  for (const SubmitNote& n : SubmitNotes()) {
+    const QFontMetrics m(GameFont("ARIAL", n.size, true));
+    texts.push_back({n.text, QRect(n.x, n.y, m.horizontalAdvance(QString::fromLatin1(n.text)), m.height()), n.colour});
+  }
+  for (const ShownText& t : texts) ExpectReads(ground, t, "score mail");
+  Shot("score_mail");
+  FSUBMIT->Close();
+}
+
+// Every page of the tutorial: its title, its tabs and every line on the page shown.
+TEST_F(FormContrast, EveryTutorialPageReads) {
+  FTUTOR->Show();
+  for (int page = 0; page < TFTUTOR::kPages; ++page) {
+    ASSERT_EQ(FTUTOR->CurrentPage(), page);
+    const QImage ground = Ground(FTUTOR);
+    const std::vector<ShownText> texts = ControlTexts(FTUTOR);
+    ASSERT_GE(texts.size(), 10u) << page;
+    for (const ShownText& t : texts) ExpectReads(ground, t, "tutorial page " + std::to_string(page));
+    Shot("tutor_" + std::to_string(page));
+    FTUTOR->btNEXTClick();
+  }
+  FTUTOR->Close();
 }
 
 }  // namespace

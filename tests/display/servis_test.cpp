@@ -53,12 +53,15 @@ struct ServiceState : ::testing::Test {
     c.ZONA = 5;
     c.STANJE = 11;
     c.IME = "TONE";
+    c.POZADINA = 1200;
+    c.X2 = 32;
+    c.Y2 = 33;
     OBJ[60301].VID = 1;
     OBJ[60202].TIP = 43;
     AODSTREL[3] = 60201;
     AGONIC[30] = 60202;
     GroupRecord& g = AiGroups[1];
-    g.Number = 1;
+    g.Number = 7;  // the group's own field: the list shows its place in the table
     g.Zone = 5;
     g.Sector = 2;
     g.SectorKind = 'H';
@@ -153,17 +156,25 @@ TEST_F(ServiceState, ListsUnitsContactsAndZones) {
                                       "BMP 0", "oklop 4", ""}));
   EXPECT_EQ(From(d.LB2, "       OBJ 60002", 3), (std::vector<std::string>{"       OBJ 60002", " ZONA 0", " TIP 80"}));
 
-  EXPECT_EQ(From(d.LB3, "BROD 60201", 5),
-            (std::vector<std::string>{"BROD 60201", "   X 30  Y 31", "    GRUPA 1", "    ZONA 5", "    STANJE 11"}));
-  const std::vector<std::string> detail = From(d.LB3, "TONE", 12);
-  EXPECT_EQ(detail[1], "  X 30   Y 31");
-  EXPECT_EQ(detail[10], "  VID2 1");  // the stern of the heavy cruiser
+  // Every value on a line of its own: only a lane's corners share one.
+  EXPECT_EQ(From(d.LB3, "BROD 60201", 6), (std::vector<std::string>{"BROD 60201", "   X 30", "  Y 31", "    GRUPA 1",
+                                                                      "    ZONA 5", "    STANJE 11"}));
+  EXPECT_EQ(From(d.LB3, "TONE", 21),
+            (std::vector<std::string>{"TONE", "  X 30", "   Y 31", "  POZADINA 1200", "  X2 32", "   Y2 33", "  X3 0",
+                                      "   Y3 0", "  NPOZADINA 1200", "  TIP 56", "  VID 0", "  PALJBA 0",
+                                      "  FIRE PO DEF. " + std::to_string(UnitTypes[56].Fire),
+                                      "  VID2 1",  // the stern of the heavy cruiser
+                                      "  GRUPA 1", "  SEKTOR 0", "  SINA 0", "  ZONA 5", "  STANJE 11", "", "BROD 60202"}));
+  EXPECT_EQ(From(d.LB3, "BROD 60091", 11),
+            (std::vector<std::string>{"BROD 60091", "", "  X 0", "   Y 0", "POZADINA 0", "  X2 0", "   Y2 0",
+                                      "NPOZADINA 0", "TIP 0", "VID 0", "BROD 60092"}));
   EXPECT_EQ(From(d.LB3, "BROD 60202", 1).size(), 1u);
   EXPECT_EQ(d.LB3.back(), "VID 0");  // the records 60091 .. 60099 close the list
   EXPECT_EQ(std::count(d.LB3.begin(), d.LB3.end(), "BROD 60099"), 1);
 
   EXPECT_EQ(From(d.LB4, "ZONA BR:5", 2), (std::vector<std::string>{"ZONA BR:5", "LUKA ZONE :4"}));
-  EXPECT_EQ(From(d.LB4, "SEKTOR/TIP 1H", 2), (std::vector<std::string>{"SEKTOR/TIP 1H", "   VELICINA7"}));
+  // The sector's lines put the number first.
+  EXPECT_EQ(From(d.LB4, "1HSEKTOR/TIP ", 2), (std::vector<std::string>{"1HSEKTOR/TIP ", "7   VELICINA"}));
   EXPECT_EQ(From(d.LB4, "    SINA 2", 6),
             (std::vector<std::string>{"    SINA 2", "    FU   9", "    EKS0X 12 EKS0Y 9", "    EKS1X 20 EKS1Y 9",
                                       "     L RASPONA 9", "     TIP SH 2"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -238,6 +240,53 @@ TEST_F(Screens, BriefingDuringAGameAndAfterALoad) {
     EXPECT_TRUE(Form1->isVisible());
     Form1->Close();
   }
+}
+
+// The mission's name stands beside the victory labels and never runs into them: every
+// shipped scenario's name shows whole, a long one set smaller; a name too wide even at the
+// size of the labels around it is cut; a short name after a long one is set full size again.
+TEST_F(Screens, EveryMissionNameFitsBesideTheVictoryLabels) {
+  GameType = 2;
+  GVREME = 7;  // shown during a game: only the labels are filled
+  PlayerSide = 1;
+  F08_UVOD->Show();
+  TF08_UVOD& f = *F08_UVOD;
+  const int full = QFontInfo(f.LbIMEsc->font()).pixelSize();
+  const QFontMetrics fullSize(f.LbIMEsc->font());
+  const int labels = QFontInfo(f.Label1->font()).pixelSize();
+  const auto show = [&](const std::string& name) {
+    CurrentScenario.Name = name;
+    ShowBriefing();
+    for (QLabel* victory : {f.Label1, f.Label2, f.Label3})
+      EXPECT_FALSE(f.LbIMEsc->geometry().intersects(victory->geometry()))
+          << name << " reaches " << Caption(victory) << " at " << f.LbIMEsc->geometry().right();
+    EXPECT_LE(f.LbIMEsc->x() + QFontMetrics(f.LbIMEsc->font()).horizontalAdvance(f.LbIMEsc->text()), f.Label1->x())
+        << name;
+    EXPECT_GE(QFontInfo(f.LbIMEsc->font()).pixelSize(), labels) << name;
+    return QFontInfo(f.LbIMEsc->font()).pixelSize();
+  };
+
+  std::string longest;
+  for (const ScenarioRecord& row : ReadScenarioFile(ScenarioFilePath())) {
+    const std::string name = row.Name.str();
+    show(name);
+    EXPECT_EQ(Caption(f.LbIMEsc), name) << "a shipped name shows whole";
+    if (fullSize.horizontalAdvance(QString::fromStdString(name)) >
+        fullSize.horizontalAdvance(QString::fromStdString(longest)))
+      longest = name;
+  }
+  EXPECT_LT(show(longest), full) << longest << " is set smaller";
+  Shot("briefing_longest_name");
+
+  const std::string widest(25, 'W');  // the most the name's field holds
+  EXPECT_EQ(show(widest), labels);
+  EXPECT_FALSE(Caption(f.LbIMEsc).empty());
+  EXPECT_EQ(widest.rfind(Caption(f.LbIMEsc), 0), 0u) << "cut at its end";
+  EXPECT_LT(Caption(f.LbIMEsc).size(), widest.size());
+
+  EXPECT_EQ(show("CORAL SEA"), full);
+  EXPECT_EQ(Caption(f.LbIMEsc), "CORAL SEA");
+  F08_UVOD->Close();
 }
 
 TEST_F(Screens, ABriefingAtRestPaintsNoMore) {
