@@ -13,6 +13,7 @@
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/unittypes.h"
+#include "state/units.h"
 
 int DeploymentPage = 0;
 
@@ -30,8 +31,6 @@ const QColor Grey{128, 128, 128};
 
 const char* const NoLandLeftText =
     "There is no free land left near your ports. The planes not placed go back and their price is returned.";
-
-bool IsWaitingPlane(const UnitRecord& u) { return u.Active == 1 && IsAircraftType(u.TIP) && u.X == 0; }
 
 // The planes of the running deployment, placed ones included, in slot order: the n-th of
 // them stands on the list's n-th line.
@@ -153,13 +152,6 @@ void SendBackWaitingPlanes() {
 }
 
 }  // namespace
-
-u16 WaitingPlaneCount() {
-  u16 count = 0;
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot)
-    if (IsWaitingPlane(OBJ[PlayerUnitBase + slot])) ++count;
-  return count;
-}
 
 void ShowDeploymentPanel() {
   if (!Form1) return;

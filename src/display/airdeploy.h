@@ -16,8 +16,5 @@ void EndAirDeployment();
 void PBAVIONMouseDown(int x, int y);
 // The timer's step: the hint, once per deployment.
 void TMavionTimer();
-
-// The planes that wait to be placed: the player's aircraft in play that are not on the map.
-u16 WaitingPlaneCount();
 // The page of the list shown (from 0): a list of more planes than the box holds pages.
 extern int DeploymentPage;

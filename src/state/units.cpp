@@ -306,6 +306,21 @@ void CreatePurchasedUnits() {
   }
 }
 
+bool IsWaitingPlane(const UnitRecord& u) { return u.Active == 1 && IsAircraftType(u.TIP) && u.X == 0; }
+
+u16 WaitingPlaneCount() {
+  u16 count = 0;
+  for (u16 slot = 1; slot <= SideSlots; ++slot)
+    if (IsWaitingPlane(OBJ[PlayerUnitBase + slot])) ++count;
+  return count;
+}
+
+void ResumeAirDeploymentOfWaitingPlanes() {
+  if (AirDeploymentMode != 0 || WaitingPlaneCount() == 0) return;
+  AirDeploymentMode = 1;
+  if (StartAirDeploymentHint) StartAirDeploymentHint();
+}
+
 bool PlaceNewUnit(u16 id) {
   const bool twoCell = IsTwoCellType(OBJ[id].TIP);
   const std::optional<HomePlace> place = FindHomePlace(SideOfUnit(id), twoCell, IsFreeSeaCell);
