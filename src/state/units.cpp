@@ -295,6 +295,7 @@ void CreatePurchasedUnits() {
       if (!CreateUnit(PlayerUnitBase + slot, type, 0)) break;
     }
   }
+  ResumeAirDeploymentOfWaitingPlanes();
   if (!bought) return;
   GNOBROD = 0;
   GNOAVION = 0;

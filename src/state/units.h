@@ -20,8 +20,8 @@ void CreatePurchasedUnits();
 // A bought plane waiting to be placed by hand: a player aircraft in play, not on the map.
 bool IsWaitingPlane(const UnitRecord& u);
 u16 WaitingPlaneCount();
-// While planes wait, the air deployment runs and its hint is due: after the load of a game
-// saved before they were placed.
+// While planes wait, the air deployment runs and its hint is due: after a purchase that
+// adds none to them and after the load of a game saved before they were placed.
 void ResumeAirDeploymentOfWaitingPlanes();
 // Whether CreatePurchasedUnits could create every unit of the purchase list: a free player
 // slot for each, and for each ship a place in the home areas, in the order it creates them.

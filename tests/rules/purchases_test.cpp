@@ -6,6 +6,7 @@
 #include "../setup/fixture.h"
 #include "rules/purchases.h"
 #include "rules/recording_screen.h"
+#include "state/setupnotes.h"
 #include "state/purchaselist.h"
 
 namespace {
@@ -394,4 +395,43 @@ TEST_F(Purchases, FinishCreatesTheListAndChoosesTheNextForm) {
   }
   BriefingFromGame = 0;
   EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessageBox).empty());
+}
+
+// A FINISH that buys no plane keeps the air deployment of the planes bought earlier that
+// still wait to be placed; once none waits, such a FINISH starts none.
+TEST_F(Purchases, FinishKeepsTheDeploymentOfPlanesStillWaiting) {
+  static int hints = 0;
+  hints = 0;
+  StartAirDeploymentHint = [] { ++hints; };
+  PlayerProductionPoints = 1000;
+  HoldPortOnLand(20, 20);
+  BuyOrRemoveUnit(NavalPlane, true);
+  FinishPurchases();
+  ASSERT_EQ(AirDeploymentMode, 1);
+  EXPECT_EQ(hints, 1);
+  const u16 plane = 60001;
+  ASSERT_EQ(OBJ[plane].TIP, NavalPlane);
+
+  struct Case {
+    const char* what;
+    u8 bought;  // a destroyer on the list, or nothing
+  };
+  for (const Case& c : {Case{"a ship bought", 1}, Case{"nothing bought", 0}}) {
+    SCOPED_TRACE(c.what);
+    OpenList();
+    if (c.bought != 0) BuyOrRemoveUnit(Destroyer, true);
+    FinishPurchases();
+    EXPECT_EQ(AirDeploymentMode, 1);
+    EXPECT_EQ(OBJ[plane].X, 0);
+  }
+
+  OBJ[plane].X = OBJ[plane].Y = 18;  // placed, and the deployment over
+  AirDeploymentMode = 0;
+  const int before = hints;
+  OpenList();
+  BuyOrRemoveUnit(Destroyer, true);
+  FinishPurchases();
+  EXPECT_EQ(AirDeploymentMode, 0);
+  EXPECT_EQ(hints, before);
+  StartAirDeploymentHint = nullptr;
 }
