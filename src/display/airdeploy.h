@@ -2,7 +2,8 @@
 // Purchased aircraft wait off the map until the player places them: the deployment list
 // PBAVION on the game screen names them, a click on a line picks a plane, and the hint
 // timer TMavion tells the player how once the game screen is active. A deployment that no
-// free land near an own port can take any more ends with the waiting planes paid back.
+// free land near an own port can take any more ends once the purchase rules sent the
+// waiting planes back.
 #include "core/types.h"
 
 // Shows and fills the list (the game screen's paint calls it while AirDeploymentMode is set).
