@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -272,6 +273,45 @@ TEST_F(AirDeploy, ListTextsFollowTheFontScale) {
   EXPECT_EQ(PlaneBeingPlaced, planes[0]);
   EXPECT_EQ(Form1->PBAVION->canvas().Font.Size, 10);
   FontScale = scale;
+}
+
+// The yellow texts of a list line (on its silver bar) and of the pick read-out (on grey)
+// are legible: beside the yellow, their shadow puts a colour that stands out from the bar.
+TEST_F(AirDeploy, ListTextsStandOutFromTheirBars) {
+  GM(4, 4) = PlainLand;
+  BuyFighters(1);
+  ASSERT_TRUE(HintShown());
+  ClickLine(1);
+  ASSERT_NE(PlaneBeingPlaced, 0);
+  const QImage list = Form1->PBAVION->Image();
+  struct Area {
+    const char* what;
+    QRect box;
+    QRgb bar;
+  };
+  const Area areas[] = {{"list line", QRect(47, 1, 140, 18), qRgb(192, 192, 192)},
+                        {"pick read-out", QRect(2, 230, 190, 18), qRgb(128, 128, 128)}};
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+  };
+  for (const Area& a : areas) {
+    SCOPED_TRACE(a.what);
+    bool yellow = false;
+    double best = 1.0;
+    for (int y = a.box.top(); y <= a.box.bottom(); ++y)
+      for (int x = a.box.left(); x <= a.box.right(); ++x) {
+        const QRgb c = list.pixel(x, y);
+        if (qRed(c) > 224 && qGreen(c) > 224 && qBlue(c) < 64) yellow = true;
+        const double l1 = luminance(c), l2 = luminance(a.bar);
+        best = std::max(best, (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05));
+      }
+    EXPECT_TRUE(yellow) << "the text is yellow";
+    EXPECT_GE(best, 4.5) << "nothing beside the yellow stands out from the bar";
+  }
 }
 
 // The player's road at turn 0, from the briefing with three cells of land beside an own
