@@ -8,11 +8,11 @@
 #include "core/rounding.h"
 #include "display/listpictures.h"
 #include "display/u1_glavni.h"
-#include "rules/ports.h"
-#include "rules/score.h"
+#include "rules/purchases.h"
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/unittypes.h"
+#include "state/units.h"
 
 int DeploymentPage = 0;
 
@@ -24,14 +24,8 @@ constexpr int kLinesOfBox = 10;               // the rows above the pick read-ou
 constexpr int kPickTop = 230;
 constexpr u8 DeploymentComplete = 51;
 constexpr u8 DeploymentHint = 52;
-constexpr u8 OwnPorts = 1;
 
 const QColor Grey{128, 128, 128};
-
-const char* const NoLandLeftText =
-    "There is no free land left near your ports. The planes not placed go back and their price is returned.";
-
-bool IsWaitingPlane(const UnitRecord& u) { return u.Active == 1 && IsAircraftType(u.TIP) && u.X == 0; }
 
 // The planes of the running deployment, placed ones included, in slot order: the n-th of
 // them stands on the list's n-th line.
@@ -134,32 +128,13 @@ void TurnToAWaitingPlane() {
     }
 }
 
-// No free land is left near an own port: the planes still waiting go back, paid back,
-// and the deployment ends rather than waiting for a click that can never be accepted.
-void SendBackWaitingPlanes() {
-  const u16 last = std::min<u16>(GNOBROD, PlayerSlots);
-  for (u16 slot = 1; slot <= last; ++slot) {
-    UnitRecord& u = OBJ[PlayerUnitBase + slot];
-    if (!IsWaitingPlane(u)) continue;
-    PlayerProductionPoints += UnitTypes[u.TIP].Price;
-    u = UnitRecord{};
-    if (GNOAVION > 0) --GNOAVION;
-  }
-  PlanesToDeploy = 0;
-  PlaneBeingPlaced = 0;
-  ApplyScoreEvent(0);  // rewrites the points label
-  TheScreen().ShowMessageBox(NoLandLeftText);
-  EndAirDeployment();
+// The deployment ends rather than wait for a click that can never be accepted, once the
+// planes still waiting went back for want of free land.
+void EndIfNoLandLeft() {
+  if (SendBackPlanesWithoutLand()) EndAirDeployment();
 }
 
 }  // namespace
-
-u16 WaitingPlaneCount() {
-  u16 count = 0;
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot)
-    if (IsWaitingPlane(OBJ[PlayerUnitBase + slot])) ++count;
-  return count;
-}
 
 void ShowDeploymentPanel() {
   if (!Form1) return;
@@ -214,7 +189,7 @@ void DrawDeploymentLine(u16 plane, u8 mode) {
   if (PlanesToDeploy > 0) --PlanesToDeploy;
   if (PlanesToDeploy == 0) return EndAirDeployment();
   TurnToAWaitingPlane();
-  if (!AnyCellForAirUnit(OwnPorts)) SendBackWaitingPlanes();
+  EndIfNoLandLeft();
 }
 
 void EndAirDeployment() {
@@ -264,5 +239,5 @@ void TMavionTimer() {
   Form1->TMavion->stop();
   MessageCode = DeploymentHint;
   TheScreen().ShowMessage(DeploymentHint);
-  if (AirDeploymentMode != 0 && WaitingPlaneCount() > 0 && !AnyCellForAirUnit(OwnPorts)) SendBackWaitingPlanes();
+  if (AirDeploymentMode != 0) EndIfNoLandLeft();
 }

@@ -2,7 +2,8 @@
 // Purchased aircraft wait off the map until the player places them: the deployment list
 // PBAVION on the game screen names them, a click on a line picks a plane, and the hint
 // timer TMavion tells the player how once the game screen is active. A deployment that no
-// free land near an own port can take any more ends with the waiting planes paid back.
+// free land near an own port can take any more ends once the purchase rules sent the
+// waiting planes back.
 #include "core/types.h"
 
 // Shows and fills the list (the game screen's paint calls it while AirDeploymentMode is set).
@@ -16,8 +17,5 @@ void EndAirDeployment();
 void PBAVIONMouseDown(int x, int y);
 // The timer's step: the hint, once per deployment.
 void TMavionTimer();
-
-// The planes that wait to be placed: the player's aircraft in play that are not on the map.
-u16 WaitingPlaneCount();
 // The page of the list shown (from 0): a list of more planes than the box holds pages.
 extern int DeploymentPage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/ports.h"
+#include "rules/score.h"
 #include "rules/screen.h"
 #include "state/gamestate.h"
 #include "state/purchaselist.h"
@@ -30,6 +31,8 @@ const char* const TooManyOfType = "YOU CANT HAVE MORE UNITS OF THIS TYPE.";
 const char* const NothingToCommand = "YOU MUST BUY SOMETHING.";
 const char* const NoFreeSlot = "YOU CANT HAVE MORE UNITS.";
 const char* const NoRoomAtSea = "THERE IS NO ROOM LEFT FOR NEW SHIPS IN YOUR HOME AREA.";
+const char* const PlanesSentBack =
+    "There is no free land left near your ports. The planes not placed go back and their price is returned.";
 
 void ShowWarning(u8 code) {
   MessageCode = code;
@@ -149,4 +152,20 @@ PurchaseExit FinishPurchases(const std::function<void(const std::string&)>& setC
     return PurchaseExit::StayOpen;
   }
   return GVREME == 0 || BriefingFromGame != 0 ? PurchaseExit::Briefing : PurchaseExit::Hq;
+}
+
+bool SendBackPlanesWithoutLand() {
+  if (WaitingPlaneCount() == 0 || AnyCellForAirUnit(PortOwnerPlayer)) return false;
+  for (u16 slot = 1; slot <= PlayerSlots; ++slot) {
+    UnitRecord& u = OBJ[PlayerUnitBase + slot];
+    if (!IsWaitingPlane(u)) continue;
+    PlayerProductionPoints += UnitTypes[u.TIP].Price;
+    u = UnitRecord{};
+    if (GNOAVION > 0) --GNOAVION;
+  }
+  PlanesToDeploy = 0;
+  PlaneBeingPlaced = 0;
+  ApplyScoreEvent(0);  // rewrites the points label
+  TheScreen().ShowMessageBox(PlanesSentBack);
+  return true;
 }

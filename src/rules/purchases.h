@@ -34,3 +34,8 @@ enum class PurchaseExit {
 // "GENERATING NAMES..." (`setCaption`, when given, shows the button's caption). With no
 // player unit in play afterwards, "YOU MUST BUY SOMETHING." and the screen stays open.
 PurchaseExit FinishPurchases(const std::function<void(const std::string&)>& setCaption = {});
+
+// Bought planes wait to be placed on free land near an own port. When planes wait and no
+// such land is left, they never can be: each goes back, its slot freed and its price
+// returned, and a message box says so. True when planes went back (none waits any more).
+bool SendBackPlanesWithoutLand();

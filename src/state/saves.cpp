@@ -23,6 +23,7 @@
 #include "state/setupnotes.h"
 #include "state/snapshot.h"
 #include "state/unittypes.h"
+#include "state/units.h"
 
 // ---- the record ----
 
@@ -883,4 +884,5 @@ void LoadGameForPlay(const std::string& path) {
   JustLoaded = 1;
   BriefingFromGame = 1;
   BuildAiGroups();
+  ResumeAirDeploymentOfWaitingPlanes();  // planes bought but not yet placed when it was saved
 }

@@ -60,5 +60,6 @@ void LoadGame(const std::string& path);
 void LoadGameFromBytes(const std::vector<u8>& bytes, const std::string& path);
 // LOAD GAME of the main menu after its dialog: the unit types rebuilt, the game loaded and
 // made ready to resume (not over, just loaded, briefing without purchases, the computer's
-// groups rebuilt from its units). On a DataFileError nothing of this happens.
+// groups rebuilt from its units, and the air deployment of planes that wait to be placed).
+// On a DataFileError nothing of this happens.
 void LoadGameForPlay(const std::string& path);

@@ -295,6 +295,7 @@ void CreatePurchasedUnits() {
       if (!CreateUnit(PlayerUnitBase + slot, type, 0)) break;
     }
   }
+  ResumeAirDeploymentOfWaitingPlanes();
   if (!bought) return;
   GNOBROD = 0;
   GNOAVION = 0;
@@ -304,6 +305,21 @@ void CreatePurchasedUnits() {
     GNOBROD = static_cast<u8>(i);
     if (IsAircraftType(u.TIP)) ++GNOAVION;
   }
+}
+
+bool IsWaitingPlane(const UnitRecord& u) { return u.Active == 1 && IsAircraftType(u.TIP) && u.X == 0; }
+
+u16 WaitingPlaneCount() {
+  u16 count = 0;
+  for (u16 slot = 1; slot <= SideSlots; ++slot)
+    if (IsWaitingPlane(OBJ[PlayerUnitBase + slot])) ++count;
+  return count;
+}
+
+void ResumeAirDeploymentOfWaitingPlanes() {
+  if (AirDeploymentMode != 0 || WaitingPlaneCount() == 0) return;
+  AirDeploymentMode = 1;
+  if (StartAirDeploymentHint) StartAirDeploymentHint();
 }
 
 bool PlaceNewUnit(u16 id) {

@@ -4,6 +4,8 @@
 // free land cell near a point.
 #include "core/types.h"
 
+struct UnitRecord;
+
 struct CellPos {
   i32 x = 0, y = 0;
   friend bool operator==(CellPos, CellPos) = default;
@@ -15,6 +17,12 @@ struct CellPos {
 bool CreateUnit(u16 id, u8 type, u8 group);
 // Turns the purchase list into player units in the first free slots.
 void CreatePurchasedUnits();
+// A bought plane waiting to be placed by hand: a player aircraft in play, not on the map.
+bool IsWaitingPlane(const UnitRecord& u);
+u16 WaitingPlaneCount();
+// While planes wait, the air deployment runs and its hint is due: after a purchase that
+// adds none to them and after the load of a game saved before they were placed.
+void ResumeAirDeploymentOfWaitingPlanes();
 // Whether CreatePurchasedUnits could create every unit of the purchase list: a free player
 // slot for each, and for each ship a place in the home areas, in the order it creates them.
 enum class PurchaseFit { Fits, NoFreeSlot, NoRoomAtSea };

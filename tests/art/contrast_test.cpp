@@ -410,3 +410,15 @@ TEST_F(FormContrast, EveryTutorialPageReads) {
 }
 
 }  // namespace
+
+// The air deployment list writes its yellow texts on the silver bars of the planes and on
+// the grey of the pick read-out, on neither of which yellow reads by itself: what makes
+// them legible is their one-pixel black shadow, which reads on both and against the yellow.
+TEST(Contrast, TheDeploymentListsYellowReadsThroughItsBlackShadow) {
+  for (const QColor& bar : {GameColour::Silver, kGrey}) {
+    SCOPED_TRACE(bar.name().toStdString());
+    EXPECT_LT(Contrast(kYellow.rgb(), bar.rgb()), 4.5);
+    EXPECT_GE(Contrast(kBlack.rgb(), bar.rgb()), 4.5);
+  }
+  EXPECT_GE(Contrast(kYellow.rgb(), kBlack.rgb()), 4.5);
+}

@@ -1,5 +1,17 @@
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QLineEdit>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include "../platform/script.h"
 #include "display/airdeploy.h"
+#include "display/u75_poruka.h"
 #include "fixture.h"
+#include "frontend/u00_meni.h"
 #include "frontend/u44_jpg.h"
 #include "frontend/u80_uvod.h"
 #include "rules/ports.h"
@@ -15,13 +27,14 @@ struct OnGameScreen : Forms {
   std::vector<int> codes;
   std::vector<std::string> boxes;
   QTimer closer;
+  bool keepBanner = false;  // the turn banner is left to the test
 
   void SetUp() override {
     Forms::SetUp();
     InstallScreen(Form1);
     InstallMessageBoxHook([this](const std::string& text) { boxes.push_back(text); });
     QObject::connect(&closer, &QTimer::timeout, [this] {
-      if (F70_PORUKA->isVisible() && Form::Active() == F70_PORUKA) {
+      if (F70_PORUKA->isVisible() && Form::Active() == F70_PORUKA && !(keepBanner && MessageCode == 1)) {
         codes.push_back(MessageCode);
         QTest::mouseClick(F70_PORUKA, Qt::LeftButton, {}, QPoint(100, 100));
       }
@@ -262,52 +275,159 @@ TEST_F(AirDeploy, ListTextsFollowTheFontScale) {
   FontScale = scale;
 }
 
-// The player's road at turn 0: the briefing's PURCHASE, three fighters bought by clicks,
-// FINISH, OK; after the mission picture and the turn banner the hint comes, the list
-// shows the three planes, and placing them ends the deployment.
-using Road = OnGameScreen;
-
-TEST_F(Road, FightersBoughtBeforeTheFirstTurn) {
-  F08_UVOD->Show();
-  PlayerProductionPoints = 1000;
-  // Land beside an own port, so that planes can be bought and placed.
-  u8 port = 0;
-  for (u8 p = 1; p <= PortCount() && port == 0; ++p)
-    if (Ports[p].Owner == PortOwnerPlayer) port = p;
-  ASSERT_NE(port, 0);
-  std::vector<std::pair<i32, i32>> land;
-  for (i32 dy = -3; dy <= 3 && land.size() < 3; ++dy)
-    for (i32 dx = -3; dx <= 3 && land.size() < 3; ++dx) {
-      const i32 x = Ports[port].X + dx, y = Ports[port].Y + dy;
-      if ((dx != 0 || dy != 0) && OnMap(x, y) && GM(x, y) < PlayerUnitBase) {
-        GM(x, y) = PlainLand;
-        land.emplace_back(x, y);
+// The yellow texts of a list line (on its silver bar) and of the pick read-out (on grey)
+// are legible: beside the yellow, their shadow puts a colour that stands out from the bar.
+TEST_F(AirDeploy, ListTextsStandOutFromTheirBars) {
+  GM(4, 4) = PlainLand;
+  BuyFighters(1);
+  ASSERT_TRUE(HintShown());
+  ClickLine(1);
+  ASSERT_NE(PlaneBeingPlaced, 0);
+  const QImage list = Form1->PBAVION->Image();
+  struct Area {
+    const char* what;
+    QRect box;
+    QRgb bar;
+  };
+  const Area areas[] = {{"list line", QRect(47, 1, 140, 18), qRgb(192, 192, 192)},
+                        {"pick read-out", QRect(2, 230, 190, 18), qRgb(128, 128, 128)}};
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+  };
+  for (const Area& a : areas) {
+    SCOPED_TRACE(a.what);
+    bool yellow = false;
+    double best = 1.0;
+    for (int y = a.box.top(); y <= a.box.bottom(); ++y)
+      for (int x = a.box.left(); x <= a.box.right(); ++x) {
+        const QRgb c = list.pixel(x, y);
+        if (qRed(c) > 224 && qGreen(c) > 224 && qBlue(c) < 64) yellow = true;
+        const double l1 = luminance(c), l2 = luminance(a.bar);
+        best = std::max(best, (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05));
       }
+    EXPECT_TRUE(yellow) << "the text is yellow";
+    EXPECT_GE(best, 4.5) << "nothing beside the yellow stands out from the bar";
+  }
+}
+
+// The player's road at turn 0, from the briefing with three cells of land beside an own
+// port so that planes can be bought and placed.
+struct Road : OnGameScreen {
+  std::vector<std::pair<i32, i32>> land;
+
+  void SetUp() override {
+    OnGameScreen::SetUp();
+    F08_UVOD->Show();
+    PlayerProductionPoints = 1000;
+    u8 port = 0;
+    for (u8 p = 1; p <= PortCount() && port == 0; ++p)
+      if (Ports[p].Owner == PortOwnerPlayer) port = p;
+    ASSERT_NE(port, 0);
+    for (i32 dy = -3; dy <= 3 && land.size() < 3; ++dy)
+      for (i32 dx = -3; dx <= 3 && land.size() < 3; ++dx) {
+        const i32 x = Ports[port].X + dx, y = Ports[port].Y + dy;
+        if ((dx != 0 || dy != 0) && OnMap(x, y) && GM(x, y) < PlayerUnitBase) land.emplace_back(x, y);
+      }
+    ASSERT_EQ(land.size(), 3u);
+    MakeLand();
+  }
+  void MakeLand() const {
+    for (auto [x, y] : land) GM(x, y) = PlainLand;
+  }
+
+  // PURCHASE, three fighters bought by clicks, FINISH: back in the briefing.
+  static void BuyThreeFighters() {
+    ClickAsThePlayer(F08_UVOD->SBTproduct);
+    ClickPurchaseRow(TypeToPurchaseRow(Fighter));
+    for (int k = 0; k < 3; ++k) ClickAsThePlayer(F6_KUPI->btKUPI);
+    ASSERT_EQ(PurchaseCounts[TypeToPurchaseRow(Fighter)], 3);
+    ClickAsThePlayer(F6_KUPI->BTfinish);
+    ASSERT_TRUE(F08_UVOD->isVisible());
+  }
+
+  // Lines 1..3 picked and placed on the land in turn.
+  void PlaceThreeFighters() const {
+    for (int line = 1; line <= 3; ++line) {
+      const i32 x = land[line - 1].first, y = land[line - 1].second;
+      ViewOriginX = std::max(0, x - 7);
+      ViewOriginY = std::max(0, y - 7);
+      Form1->RedrawView();
+      ClickLine(line);
+      ClickCell(x, y);
     }
-  ASSERT_EQ(land.size(), 3u);
-  ClickAsThePlayer(F08_UVOD->SBTproduct);
-  ClickPurchaseRow(TypeToPurchaseRow(Fighter));
-  for (int k = 0; k < 3; ++k) ClickAsThePlayer(F6_KUPI->btKUPI);
-  ASSERT_EQ(PurchaseCounts[TypeToPurchaseRow(Fighter)], 3);
-  ClickAsThePlayer(F6_KUPI->BTfinish);
-  ASSERT_TRUE(F08_UVOD->isVisible());
+  }
+};
+
+// After the mission picture and the turn banner the hint comes, the list shows the three
+// planes, and placing them ends the deployment.
+TEST_F(Road, FightersBoughtBeforeTheFirstTurn) {
+  BuyThreeFighters();
   EXPECT_EQ(AirDeploymentMode, 1);
   Click(F08_UVOD->SBTok);
   ASSERT_TRUE(Shown(52));
   EXPECT_EQ(codes.front(), 1);  // the turn banner first
   EXPECT_TRUE(Form1->PBAVION->isVisible());
   EXPECT_EQ(PlanesToDeploy, 3);
-  for (int line = 1; line <= 3; ++line) {
-    const i32 x = land[line - 1].first, y = land[line - 1].second;
-    ViewOriginX = std::max(0, x - 7);
-    ViewOriginY = std::max(0, y - 7);
-    Form1->RedrawView();
-    ClickLine(line);
-    ClickCell(x, y);
-  }
+  PlaceThreeFighters();
   EXPECT_EQ(AirDeploymentMode, 0);
   EXPECT_EQ(codes.back(), 51);
   EXPECT_TRUE(Form1->ISPIS->isVisible());
+}
+
+// SAVE GAME on the first turn's banner while the fighters wait, the game left; LOAD GAME
+// of that file later brings them back to the air deployment: the hint, the list with the
+// three planes, and placing them ends it.
+TEST_F(Road, FightersSavedAtTheBannerAreDeployedAfterTheLoad) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("marevia-air-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string file = (dir / "waiting planes").string();
+  BuyThreeFighters();
+  keepBanner = true;
+  Script save;
+  save.Then([] { return Form::Active() == F70_PORUKA && MessageCode == 1; },
+            [] { QTest::mouseClick(F70_PORUKA->BTsave, Qt::LeftButton); });
+  save.Then([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+            [&] {
+              auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+              dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(file));
+              QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save),
+                                Qt::LeftButton);
+              keepBanner = false;
+            });
+  ASSERT_TRUE(save.Run([] { Click(F08_UVOD->SBTok); }));
+  ASSERT_TRUE(fs::exists(file + ".sav"));
+  ASSERT_TRUE(Shown(52));
+
+  // Another day: the game is started again and the saved one loaded from the menu.
+  Form1->Close();
+  ResetGameState();
+  ResetCampaignState();
+  codes.clear();
+  F2_MENI->ChooseSavedGame = [&file] { return file + ".sav"; };
+  Script load;
+  load.When(F08_UVOD, [this] {
+    MakeLand();  // the map came again from its file
+    Click(F08_UVOD->SBTok);
+  });
+  ASSERT_TRUE(load.Run([] { F2_MENI->SBtLOADClick(); }));
+  ASSERT_TRUE(Shown(52));
+  EXPECT_EQ(AirDeploymentMode, 1);
+  EXPECT_TRUE(Form1->PBAVION->isVisible());
+  EXPECT_FALSE(Form1->btHQ->isEnabled());
+  EXPECT_EQ(PlanesToDeploy, 3);
+  for (int line = 1; line <= 3; ++line) EXPECT_TRUE(LineShowsAPlane(line)) << line;
+  Shot("air_deployment_after_load");
+  PlaceThreeFighters();
+  EXPECT_EQ(AirDeploymentMode, 0);
+  EXPECT_EQ(codes.back(), 51);
+  EXPECT_EQ(WaitingPlaneCount(), 0);
+  EXPECT_TRUE(Form1->ISPIS->isVisible());
+  fs::remove_all(dir);
 }
 
 // During the mission, planes bought through the HQ wait until the game screen is back: then

@@ -6,6 +6,7 @@
 #include "../setup/fixture.h"
 #include "rules/purchases.h"
 #include "rules/recording_screen.h"
+#include "state/setupnotes.h"
 #include "state/purchaselist.h"
 
 namespace {
@@ -394,4 +395,106 @@ TEST_F(Purchases, FinishCreatesTheListAndChoosesTheNextForm) {
   }
   BriefingFromGame = 0;
   EXPECT_TRUE(screen.CallsOf(ScreenCallKind::ShowMessageBox).empty());
+}
+
+// Planes that wait to be placed go back only when no cell near an own port can take them:
+// not while one free land cell is left, and the home cell of a plane placed earlier (which
+// no other plane may take) or land by a computer port does not count. Each waiting plane
+// goes back paid; a placed plane and the other units stay.
+TEST_F(Purchases, WaitingPlanesGoBackPaidOnlyWhenNoLandIsLeft) {
+  HoldPortOnLand(10, 10);
+  Ports[1].Owner = 2;  // land all round, but the computer's
+  const u8 p = ++Ports[0].X;  // an own port in open sea with two land cells near it
+  Ports[p].X = 20;
+  Ports[p].Y = 20;
+  Ports[p].Owner = 1;
+  GM(22, 22) = GM(18, 19) = PlainLand;
+  // 60001: a plane placed on (18, 19) that flew on to (19, 21) after its first move.
+  InPlay(NavalPlane, 3);
+  InPlay(Destroyer, 1);
+  UnitRecord& placed = OBJ[60001];
+  placed.X = 19, placed.Y = 21, placed.X3 = 18, placed.Y3 = 19, placed.Acted = 1;
+  GM(19, 21) = 60001;
+  OBJ[60004].X = 25, OBJ[60004].Y = 25;
+  GM(25, 25) = 60004;
+  GNOAVION = 3;
+  PlanesToDeploy = 2;
+  PlaneBeingPlaced = 60003;
+  PlayerProductionPoints = 5;
+
+  // (22, 22) is left: the planes wait on.
+  EXPECT_FALSE(SendBackPlanesWithoutLand());
+  EXPECT_EQ(OBJ[60002].Active, 1);
+  EXPECT_EQ(PlayerProductionPoints, 5);
+  EXPECT_TRUE(screen.Calls.empty());
+
+  // Taken by a unit: only the placed plane's home is left, which no plane may take.
+  OBJ[60050].Active = 1;
+  OBJ[60050].X = 22, OBJ[60050].Y = 22;
+  OBJ[60050].POZADINA = PlainLand;
+  GM(22, 22) = 60050;
+  EXPECT_TRUE(SendBackPlanesWithoutLand());
+  EXPECT_EQ(PlayerProductionPoints, 5 + 2 * Price(NavalPlane));
+  for (u16 id : {60002, 60003}) {
+    EXPECT_EQ(OBJ[id].Active, 0) << id;
+    EXPECT_EQ(OBJ[id].TIP, 0) << id;
+  }
+  for (u16 id : {60001, 60004}) {  // on the map: they stay
+    EXPECT_EQ(OBJ[id].Active, 1) << id;
+    EXPECT_EQ(GM(OBJ[id].X, OBJ[id].Y), id) << id;
+  }
+  EXPECT_EQ(OBJ[60001].TIP, NavalPlane);
+  EXPECT_EQ(GNOAVION, 1);
+  EXPECT_EQ(PlanesToDeploy, 0);
+  EXPECT_EQ(PlaneBeingPlaced, 0);
+  ASSERT_EQ(Messages(), std::vector<i32>{-1});
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowMessageBox)[0].Text,
+            "There is no free land left near your ports. The planes not placed go back and their price is returned.");
+  ASSERT_EQ(screen.CallsOf(ScreenCallKind::ShowScore).size(), 1u);
+  EXPECT_EQ(screen.CallsOf(ScreenCallKind::ShowScore)[0].Text.rfind("PP:" + std::to_string(PlayerProductionPoints), 0), 0u);
+
+  // Nothing waits any more: nothing goes back, nothing is said.
+  screen.Calls.clear();
+  EXPECT_FALSE(SendBackPlanesWithoutLand());
+  EXPECT_EQ(PlayerProductionPoints, 5 + 2 * Price(NavalPlane));
+  EXPECT_TRUE(screen.Calls.empty());
+}
+
+// A FINISH that buys no plane keeps the air deployment of the planes bought earlier that
+// still wait to be placed; once none waits, such a FINISH starts none.
+TEST_F(Purchases, FinishKeepsTheDeploymentOfPlanesStillWaiting) {
+  static int hints = 0;
+  hints = 0;
+  StartAirDeploymentHint = [] { ++hints; };
+  PlayerProductionPoints = 1000;
+  HoldPortOnLand(20, 20);
+  BuyOrRemoveUnit(NavalPlane, true);
+  FinishPurchases();
+  ASSERT_EQ(AirDeploymentMode, 1);
+  EXPECT_EQ(hints, 1);
+  const u16 plane = 60001;
+  ASSERT_EQ(OBJ[plane].TIP, NavalPlane);
+
+  struct Case {
+    const char* what;
+    u8 bought;  // a destroyer on the list, or nothing
+  };
+  for (const Case& c : {Case{"a ship bought", 1}, Case{"nothing bought", 0}}) {
+    SCOPED_TRACE(c.what);
+    OpenList();
+    if (c.bought != 0) BuyOrRemoveUnit(Destroyer, true);
+    FinishPurchases();
+    EXPECT_EQ(AirDeploymentMode, 1);
+    EXPECT_EQ(OBJ[plane].X, 0);
+  }
+
+  OBJ[plane].X = OBJ[plane].Y = 18;  // placed, and the deployment over
+  AirDeploymentMode = 0;
+  const int before = hints;
+  OpenList();
+  BuyOrRemoveUnit(Destroyer, true);
+  FinishPurchases();
+  EXPECT_EQ(AirDeploymentMode, 0);
+  EXPECT_EQ(hints, before);
+  StartAirDeploymentHint = nullptr;
 }

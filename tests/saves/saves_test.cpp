@@ -262,6 +262,58 @@ TEST_F(Saves, AMissionUnderWayComesBackFieldByField) {
   EXPECT_EQ(BriefingFromGame, 1);
 }
 
+// A game saved while bought planes wait off the map to be placed (at the first turn's
+// banner, or in the HQ right after a purchase) loads into their air deployment, its hint
+// due and each plane on the list line it had. Without a waiting plane (none bought, or the
+// one bought lost) it loads without a deployment, whatever the game before it was doing.
+TEST_F(Saves, PlanesWaitingToBePlacedLoadIntoTheirDeployment) {
+  if (!UseGameFolder()) GTEST_SKIP() << "the game folder has no scenario file or starting forces";
+  static int hints = 0;
+  StartAirDeploymentHint = [] { ++hints; };
+  struct Case {
+    const char* what;
+    u8 waiting;
+    bool lost;
+    u8 deployment;
+  };
+  const Case cases[] = {
+      {"no plane bought", 0, false, 0},
+      {"the bought plane was lost", 1, true, 0},
+      {"two planes wait", 2, false, 1},
+  };
+  const ScenarioRecord row = PlayableRows().front();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpRow(row, 2);
+    ASSERT_LT(GNOBROD + c.waiting, 100);
+    std::vector<u16> planes;
+    for (u8 k = 1; k <= c.waiting; ++k) {
+      const u16 id = static_cast<u16>(PlayerUnitBase + GNOBROD + 1);
+      ASSERT_TRUE(CreateUnit(id, 80, 0));
+      ++GNOBROD;
+      OBJ[id].Y2 = k;  // its line in the deployment list
+      OBJ[id].OverlaySet = 1;
+      if (c.lost) OBJ[id].Active = 0;
+      planes.push_back(id);
+    }
+    AirDeploymentMode = c.lost ? 0 : (c.waiting > 0 ? 1 : 0);
+    const std::string path = SaveGame(In("planes"));
+    OtherGame();
+    AirDeploymentMode = 1;
+    hints = 0;
+    LoadGameForPlay(path);
+    EXPECT_EQ(AirDeploymentMode, c.deployment);
+    EXPECT_EQ(hints, c.deployment);
+    for (std::size_t k = 0; k < planes.size(); ++k) {
+      const UnitRecord& u = OBJ[planes[k]];
+      EXPECT_EQ(u.X, 0);
+      EXPECT_EQ(u.Y2, k + 1);
+      EXPECT_EQ(u.OverlaySet, 1);
+    }
+  }
+  StartAirDeploymentHint = nullptr;
+}
+
 // The header records byte for byte, the unit records after them (85 for 3 player units and
 // 2 computer units of which one is a two-cell ship), the stern record, and the terrain a
 // marker hides saved under a unit that stands on it.
