@@ -317,7 +317,12 @@ void AirWander(u16 u) {
 void RunEnemyPhase() {
   Screen& screen = TheScreen();
   screen.Pause(PhaseStartPause);
-  EnemyPhaseRunning = 1;
+  // Set while the phase runs, and cleared however it ends, a thrown error included: the
+  // selection blink of the game screen waits for it.
+  struct PhaseRunning {
+    PhaseRunning() { EnemyPhaseRunning = 1; }
+    ~PhaseRunning() { EnemyPhaseRunning = 0; }
+  } running;
   screen.InsertReportLine("--------------------------End of " + std::to_string(GVREME) + ". turn");
   ResetForPhase();
   ArtilleryAndHoldersFire();
@@ -326,7 +331,6 @@ void RunEnemyPhase() {
   PlanPortAttack();
   RefillFire();
   AgeGroups();
-  EnemyPhaseRunning = 0;
 }
 
 void InstallOpponent() {

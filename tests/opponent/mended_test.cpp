@@ -1,8 +1,10 @@
 // The faults the opponent's rules would have without their guards: draws that never end on
 // a frozen clock, a lane end at (0, 0) taken for a goal, entry 0 of the tables read, a lost
 // ship leading a port attack, zones that do not fit the map, an aircraft striking around a
-// corner of the map.
+// corner of the map, the phase left marked as running by an error.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "opponent/enemyphase.h"
 #include "opponent/zonechanges.h"
@@ -171,6 +173,22 @@ TEST_F(Mended, AnAircraftWithoutAStrikeCellStrikesAroundItsBase) {
   EXPECT_EQ(OBJ[60201].Y3, 24);
   EXPECT_EQ(OBJ[60001].oklop, corner);
   EXPECT_LT(OBJ[60002].oklop, beside);
+}
+
+// ---- the phase's mark ----
+
+class FailingScreen : public RecordingScreen {
+ public:
+  void InsertReportLine(const std::string&) override { throw std::runtime_error("the list is gone"); }
+};
+
+TEST_F(Mended, AnErrorInThePhaseLeavesItMarkedAsOver) {
+  FailingScreen failing;
+  InstallScreen(&failing);
+  GVREME = 5;
+  EXPECT_THROW(RunEnemyPhase(), std::runtime_error);
+  EXPECT_EQ(EnemyPhaseRunning, 0) << "the selection blink would stay paused";
+  InstallScreen(&screen);
 }
 
 }  // namespace
