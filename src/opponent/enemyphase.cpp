@@ -283,7 +283,10 @@ void CheckZoneArrival(u16 u) {
     unit.STANJE = AiStateReplan;
     return;
   }
-  if (!WithinStep(unit.X, unit.X3, 3) || !WithinStep(unit.Y, unit.Y3, 3)) return;
+  // A unit that its moves bring no nearer arrives where it stands instead of sailing in
+  // place for the rest of the mission.
+  const bool nearCentre = WithinStep(unit.X, unit.X3, 3) && WithinStep(unit.Y, unit.Y3, 3);
+  if (!nearCentre && !ZoneVoyageStalled(u)) return;
   unit.STANJE = AiStateReplan;
   const ZoneRecord* zone = ZoneAt(unit.ZONA);
   const PortRecord* port = zone != nullptr ? PortAt(zone->Port) : nullptr;
