@@ -283,7 +283,10 @@ void CheckZoneArrival(u16 u) {
     unit.STANJE = AiStateReplan;
     return;
   }
-  if (!WithinStep(unit.X, unit.X3, 3) || !WithinStep(unit.Y, unit.Y3, 3)) return;
+  // A unit that its moves bring no nearer arrives where it stands instead of sailing in
+  // place for the rest of the mission.
+  const bool nearCentre = WithinStep(unit.X, unit.X3, 3) && WithinStep(unit.Y, unit.Y3, 3);
+  if (!nearCentre && !ZoneVoyageStalled(u)) return;
   unit.STANJE = AiStateReplan;
   const ZoneRecord* zone = ZoneAt(unit.ZONA);
   const PortRecord* port = zone != nullptr ? PortAt(zone->Port) : nullptr;
@@ -317,7 +320,12 @@ void AirWander(u16 u) {
 void RunEnemyPhase() {
   Screen& screen = TheScreen();
   screen.Pause(PhaseStartPause);
-  EnemyPhaseRunning = 1;
+  // Set while the phase runs, and cleared however it ends, a thrown error included: the
+  // selection blink of the game screen waits for it.
+  struct PhaseRunning {
+    PhaseRunning() { EnemyPhaseRunning = 1; }
+    ~PhaseRunning() { EnemyPhaseRunning = 0; }
+  } running;
   screen.InsertReportLine("--------------------------End of " + std::to_string(GVREME) + ". turn");
   ResetForPhase();
   ArtilleryAndHoldersFire();
@@ -326,7 +334,6 @@ void RunEnemyPhase() {
   PlanPortAttack();
   RefillFire();
   AgeGroups();
-  EnemyPhaseRunning = 0;
 }
 
 void InstallOpponent() {

@@ -1,6 +1,7 @@
 #include "opponent/pursuit.h"
 
 #include "opponent/aitables.h"
+#include "opponent/zonechanges.h"
 #include "rules/moves.h"
 #include "rules/objectives.h"
 #include "state/aistate.h"
@@ -64,6 +65,8 @@ void RunPass(u16 p, int pass) {
         unit.Y3 = unit.Y2;
       }
       MoveUnit(id);
+      // A unit on its way to a zone measures its progress again from where the chase left it.
+      RestartZoneVoyage(id);
       moved = true;
       break;
     }

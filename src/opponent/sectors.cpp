@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "opponent/zonechanges.h"
 #include "state/gamestate.h"
 #include "state/map.h"
 #include "state/zones.h"
@@ -178,6 +179,7 @@ std::string ZoneFault(long z, const ZoneRecord& zone) {
 }  // namespace
 
 std::string PrepareAiZones() {
+  ForgetZoneVoyages();
   std::string firstFault;
   const long last = std::min<long>(FirstPlayableZone - 1 + ZoneCount, AiZones.kHi);
   for (long z = FirstPlayableZone; z <= last; ++z) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/rangearray.h"
 #include "opponent/aitables.h"
 #include "opponent/devtext.h"
 #include "rules/ports.h"
@@ -19,6 +20,20 @@ constexpr int MaxAttackCandidates = 10;
 constexpr i32 AttackReach = 24;  // a group farther from the port zone's corner is not sent
 
 bool IsHomeArea(long z) { return z >= 1 && z <= 4; }
+
+// How far a unit on its way to a zone has got: the nearest it has come to the zone's
+// centre (squared) and the moves since it last came nearer. The game does not save it: a
+// loaded game measures every voyage from where its units stand.
+struct ZoneVoyage {
+  i32 nearest = -1;  // -1: not measured yet
+  u8 stalledMoves = 0;
+};
+RangeArray<ZoneVoyage, EnemyUnitBase + 1, LastUnitId> ZoneVoyages("ZoneVoyages");
+
+i32 SquaredDistanceToGoal(const UnitRecord& unit) {
+  const i32 dx = unit.X - unit.X3, dy = unit.Y - unit.Y3;
+  return dx * dx + dy * dy;
+}
 
 int OpenZoneCount() {
   int n = 0;
@@ -162,8 +177,27 @@ void SendGroupToZone(u8 g) {
     unit.ZONA = group->Zone;
     unit.X3 = static_cast<u8>(zone->X0 + zone->Size / 2);
     unit.Y3 = static_cast<u8>(zone->Y0 + zone->Size / 2);
+    if (ZoneVoyages.InRange(ship)) ZoneVoyages[ship] = ZoneVoyage{SquaredDistanceToGoal(unit), 0};
   }
 }
+
+bool ZoneVoyageStalled(u16 u) {
+  if (!ZoneVoyages.InRange(u)) return false;
+  ZoneVoyage& voyage = ZoneVoyages[u];
+  const i32 d = SquaredDistanceToGoal(OBJ[u]);
+  if (voyage.nearest < 0 || d < voyage.nearest) {
+    voyage = ZoneVoyage{d, 0};
+    return false;
+  }
+  if (voyage.stalledMoves < ZoneVoyageStallMoves) ++voyage.stalledMoves;
+  return voyage.stalledMoves >= ZoneVoyageStallMoves;
+}
+
+void RestartZoneVoyage(u16 u) {
+  if (ZoneVoyages.InRange(u)) ZoneVoyages[u] = ZoneVoyage{};
+}
+
+void ForgetZoneVoyages() { ZoneVoyages.Fill(ZoneVoyage{}); }
 
 void PlanPortAttack() {
   const u8 period = CurrentScenario.PortAttackPeriod;

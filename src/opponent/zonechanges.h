@@ -14,6 +14,19 @@ bool HasLinkedZoneWithRoom(u16 u);
 void ChooseNewZone(u16 u);
 // The group's ships in play sail to the centre of its zone (AiStateToZone).
 void SendGroupToZone(u8 g);
+
+// A unit on its way to a zone whose moves have brought it no nearer to the zone's centre
+// for this many moves in a row will not get there: the moves swing it between the same
+// few cells, or a coast stands in the way.
+constexpr u8 ZoneVoyageStallMoves = 3;
+// After a move of unit u toward the centre of its zone: u has come no nearer to it for
+// ZoneVoyageStallMoves moves.
+bool ZoneVoyageStalled(u16 u);
+// Unit u measures its way to the zone afresh from where it stands (it was carried off its
+// course).
+void RestartZoneVoyage(u16 u);
+// No unit is on its way anywhere yet: a mission starts or a game was loaded.
+void ForgetZoneVoyages();
 // Every PortAttackPeriod turns: sends a group against a player major port without guard.
 void PlanPortAttack();
 // The group to send into zone z (the nearest of a linked open zone, within 23 cells of z's

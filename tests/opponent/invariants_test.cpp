@@ -6,6 +6,7 @@
 
 #include "autoplay.h"
 #include "opponent/groups.h"
+#include "opponent/zonechanges.h"
 #include "phase_fixture.h"
 #include "state/aistate.h"
 
@@ -58,6 +59,32 @@ TEST_F(Invariants, EachBrokenRuleIsNamed) {
     EXPECT_NE(fault.find(c.named), std::string::npos) << c.name << ": " << fault;
     TearDown();
   }
+}
+
+// A unit under way to a zone past the bound is named; a unit that arrives in between, or
+// that is sent elsewhere, starts a new voyage.
+TEST_F(Invariants, AVoyageToAZonePastItsBoundIsNamed) {
+  ZoneVoyageWatch watch;
+  watch.Clear();
+  SendGroupToZone(1);
+  UnitRecord& u = OBJ[60201];
+  auto underWay = [&watch](u16 phases) {
+    for (u16 i = 1; i <= phases; ++i)
+      if (std::string f = watch.AfterEnemyPhase(); !f.empty()) return "phase " + std::to_string(i) + ": " + f;
+    return std::string();
+  };
+  EXPECT_EQ(underWay(LongestZoneVoyage), "");
+  const std::string fault = watch.AfterEnemyPhase();
+  EXPECT_NE(fault.find("unit 60201"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("on its way to zone 5"), std::string::npos) << fault;
+
+  u.STANJE = AiStateReplan;  // it arrived
+  EXPECT_EQ(watch.AfterEnemyPhase(), "");
+  u.STANJE = AiStateToZone;
+  EXPECT_EQ(underWay(LongestZoneVoyage), "") << "a new voyage";
+  u.X3 = static_cast<u8>(u.X3 + 1);  // sent to another zone's centre
+  EXPECT_EQ(underWay(LongestZoneVoyage), "") << "another way";
+  EXPECT_NE(watch.AfterEnemyPhase(), "");
 }
 
 }  // namespace

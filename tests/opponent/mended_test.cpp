@@ -1,10 +1,18 @@
 // The faults the opponent's rules would have without their guards: draws that never end on
 // a frozen clock, a lane end at (0, 0) taken for a goal, entry 0 of the tables read, a lost
 // ship leading a port attack, zones that do not fit the map, an aircraft striking around a
-// corner of the map.
+// corner of the map, a ship sailing in place for ever on its way to a zone, the phase left
+// marked as running by an error.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 #include "opponent/enemyphase.h"
+#include "opponent/pursuit.h"
+#include "opponent/sectors.h"
 #include "opponent/zonechanges.h"
 #include "phase_fixture.h"
 #include "rules/ports.h"
@@ -171,6 +179,107 @@ TEST_F(Mended, AnAircraftWithoutAStrikeCellStrikesAroundItsBase) {
   EXPECT_EQ(OBJ[60201].Y3, 24);
   EXPECT_EQ(OBJ[60001].oklop, corner);
   EXPECT_LT(OBJ[60002].oklop, beside);
+}
+
+// ---- voyages to a zone ----
+
+// A destroyer of group 1 on its way to the centre (36, 14) of zone 6.
+class Voyage : public Mended {
+ protected:
+  void SetUp() override {
+    Mended::SetUp();
+    GVREME = 5;
+  }
+
+  // A wide island over the centre: no cell within three of it is water.
+  static void CoverTheCentre() { FillLand(31, 9, 41, 19); }
+
+  UnitRecord& SendDestroyer(u8 x, u8 y) {
+    Place(60201, 43, x, y);
+    MakeGroup(1, 6, {60201});
+    SendGroupToZone(1);
+    return OBJ[60201];
+  }
+
+  // The state after each of `phases` enemy phases.
+  std::vector<u8> Phases(int phases) {
+    std::vector<u8> states;
+    for (int i = 0; i < phases; ++i) {
+      ++GVREME;
+      RunEnemyPhase();
+      states.push_back(OBJ[60201].STANJE);
+    }
+    return states;
+  }
+};
+
+TEST_F(Voyage, AShipThatComesNoNearerArrivesWhereItStands) {
+  CoverTheCentre();
+  UnitRecord& u = SendDestroyer(20, 14);
+  int phases = 0;
+  for (; phases < 30 && u.STANJE == AiStateToZone; ++phases) Phases(1);
+  EXPECT_EQ(u.STANJE, AiStateReplan) << "it would sail in place against the island";
+  EXPECT_LE(phases, 10);
+  EXPECT_GT(std::abs(u.X - 36), 3) << "it arrived on the island's shore";
+}
+
+TEST_F(Voyage, AShipThatGainsGroundSailsOnHoweverSlowly) {
+  UnitRecord& u = SendDestroyer(8, 14);
+  u.Speed = 1;
+  int phases = 0;
+  for (; phases < 40 && u.STANJE == AiStateToZone; ++phases) Phases(1);
+  EXPECT_EQ(u.STANJE, AiStateReplan);
+  EXPECT_GE(phases, 25) << "a cell a phase from column 8 to column 33";
+  EXPECT_LE(std::abs(u.X - 36), 3) << "it arrived near the centre, not on its way";
+  EXPECT_LE(std::abs(u.Y - 14), 3);
+}
+
+// Moves without gain count within one voyage and from one position: a new voyage, a loaded
+// game and a chase that carried the ship off each start the count again.
+TEST_F(Voyage, MovesWithoutGainCountOnlyOnTheSameWay) {
+  struct Case {
+    const char* name;
+    std::function<void()> restart;
+  } cases[] = {
+      {"sent to the zone again", [] { SendGroupToZone(1); }},
+      {"a game loaded", [] { PrepareAiZones(); }},
+      {"carried off by a chase",
+       [this] {
+         const UnitRecord& u = OBJ[60201];
+         Place(60001, 43, static_cast<u8>(u.X - 2), static_cast<u8>(u.Y - 2));
+         OBJ[60201].Acted = 0;
+         ChaseSpottedUnit(60001);
+         EXPECT_EQ(u.Acted, 1) << "it chased";
+         TakeRecordOffMap(60001);
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    CoverTheCentre();
+    SendDestroyer(30, 14);
+    const std::vector<u8> before = Phases(ZoneVoyageStallMoves - 1);
+    ASSERT_EQ(before.back(), AiStateToZone) << c.name;
+    c.restart();
+    const std::vector<u8> after = Phases(ZoneVoyageStallMoves - 1);
+    EXPECT_EQ(after, std::vector<u8>(ZoneVoyageStallMoves - 1, AiStateToZone)) << c.name;
+    TearDown();
+  }
+}
+
+// ---- the phase's mark ----
+
+class FailingScreen : public RecordingScreen {
+ public:
+  void InsertReportLine(const std::string&) override { throw std::runtime_error("the list is gone"); }
+};
+
+TEST_F(Mended, AnErrorInThePhaseLeavesItMarkedAsOver) {
+  FailingScreen failing;
+  InstallScreen(&failing);
+  GVREME = 5;
+  EXPECT_THROW(RunEnemyPhase(), std::runtime_error);
+  EXPECT_EQ(EnemyPhaseRunning, 0) << "the selection blink would stay paused";
+  InstallScreen(&screen);
 }
 
 }  // namespace

@@ -137,10 +137,14 @@ void GiveOrder() {
 }
 
 u16 turnChecked = 0;
+ZoneVoyageWatch voyages;
 
 void CheckedEnemyPhase() {
   RunEnemyPhase();
-  Check(false, true, "after the enemy phase of turn " + std::to_string(GVREME));
+  const std::string when = "after the enemy phase of turn " + std::to_string(GVREME);
+  Check(false, true, when);
+  const std::string fault = voyages.AfterEnemyPhase();
+  if (!fault.empty()) throw InvariantBroken(when + ": " + fault);
 }
 
 // The set-up of the road from the menu: scenario details, the mission's set-up and port
@@ -208,6 +212,7 @@ PlayResult PlayScenario(const std::string& gameFolder, u16 row, u8 difficulty, u
     SetUpRow(row, rows[row - 1].Kind, difficulty);
     result.Objective = Objectives[1].Kind;
     Check(false, false, "after the set-up");
+    voyages.Clear();
     StartPlayerTurn();
     turnChecked = 0;
     int ordersThisTurn = 0;

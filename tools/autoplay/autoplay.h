@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/rangearray.h"
 #include "core/types.h"
+#include "state/gamestate.h"
 #include "state/scenario.h"
 
 struct PlayResult {
@@ -43,3 +45,24 @@ std::string OutcomeWord(const PlayResult& result);
 // Why the game's state is broken, or empty when every invariant holds. `turnStart`: the
 // player's units must have their fire refilled; `afterEnemyPhase`: the computer's too.
 std::string BrokenInvariant(bool turnStart, bool afterEnemyPhase);
+
+// The most enemy phases a computer unit may spend on one voyage to a zone. The longest
+// way on the shipped maps, from a home area across the map at the slowest ships' pace,
+// takes some thirty; a unit still under way after this many is sailing in place.
+constexpr u16 LongestZoneVoyage = 40;
+
+// Follows every computer unit on its way to a zone from one enemy phase to the next.
+class ZoneVoyageWatch {
+ public:
+  // A new play: nobody is under way.
+  void Clear();
+  // After an enemy phase: why a unit has been under way too long, or empty.
+  std::string AfterEnemyPhase();
+
+ private:
+  struct Voyage {
+    u8 zone = 0, x = 0, y = 0;  // where it is bound
+    u16 phases = 0;             // enemy phases it has ended under way there
+  };
+  RangeArray<Voyage, EnemyUnitBase + 1, LastUnitId> voyages_{"VoyageWatch"};
+};

@@ -162,3 +162,22 @@ std::string BrokenInvariant(bool turnStart, bool afterEnemyPhase) {
     if (std::string f = FireFault(EnemyUnitBase + 1, LastComputerUnitId()); !f.empty()) return f;
   return {};
 }
+
+void ZoneVoyageWatch::Clear() { voyages_.Fill(Voyage{}); }
+
+std::string ZoneVoyageWatch::AfterEnemyPhase() {
+  for (u16 id = EnemyUnitBase + 1; id <= LastComputerUnitId(); ++id) {
+    const UnitRecord& u = OBJ[id];
+    Voyage& voyage = voyages_[id];
+    if (u.Active != 1 || u.STANJE != AiStateToZone) {
+      voyage = Voyage{};
+      continue;
+    }
+    if (voyage.phases == 0 || voyage.zone != u.ZONA || voyage.x != u.X3 || voyage.y != u.Y3)
+      voyage = Voyage{u.ZONA, u.X3, u.Y3, 0};
+    if (++voyage.phases > LongestZoneVoyage)
+      return Unit(id) + " at " + At(u.X, u.Y) + ": " + std::to_string(voyage.phases) +
+             " enemy phases on its way to zone " + std::to_string(u.ZONA) + " at " + At(u.X3, u.Y3);
+  }
+  return {};
+}
