@@ -340,7 +340,9 @@ void TF85_KRAJ::edIMEKeyPress(int key) {
   try {
     InsertScore(GameType, NameBytes(edIME->text()), MaxMissionScore());
   } catch (const DataFileError& e) {
-    ShowMessage(e.what());  // the earlier scores stay as they were
+    // The table is written whole or not at all: the earlier scores stay as they were.
+    ShowMessage(std::string("Your score could not be entered; the ") + ScoreTableName(GameType) +
+                " Score Table was not changed.\r" + e.what());
   }
   ShownScoreTable = GameType;
   F88_SKOR->ShowModal();
