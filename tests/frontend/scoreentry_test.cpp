@@ -1,5 +1,5 @@
-// The player's score going into the hall of fame, and the table cleared: a table that cannot
-// be written says that it was not changed.
+// The player's name and score going into the hall of fame, and the table cleared: the name
+// kept is the name typed, and a table that cannot be written says that it was not changed.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -79,6 +79,42 @@ struct ScoreEntry : ::testing::Test {
 };
 
 }  // namespace
+
+// A name with a letter the table has no byte for is refused with the letter marked, so the
+// player can mend it; a name of Latin-1 letters goes in as typed.
+TEST_F(ScoreEntry, ANameIsKeptAsTypedOrRefused) {
+  AskForTheName();
+  struct Case {
+    const char* name;  // UTF-8
+    int marked;        // the place of the marked letter, in UTF-16 units
+    int markedLength;
+  } refused[] = {
+      {"Zoë Šćepanović", 4, 1},
+      {"Ivan Ševčík", 5, 1},
+      {"Алексей", 0, 1},
+      {"Nelson \xF0\x9F\x9A\xA2", 7, 2},  // a ship outside the 16-bit range: both halves marked
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    EXPECT_FALSE(Enter(QString::fromUtf8(c.name)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The hall of fame cannot keep the marked letter.\r", 0), 0u) << messages[0];
+    EXPECT_TRUE(F85_KRAJ->edIME->isVisible()) << "the prompt stays";
+    EXPECT_EQ(F85_KRAJ->edIME->text(), QString::fromUtf8(c.name)) << "the name stays as typed";
+    EXPECT_EQ(F85_KRAJ->edIME->selectionStart(), c.marked);
+    EXPECT_EQ(F85_KRAJ->edIME->selectedText().size(), c.markedLength);
+    LoadScoreTable(2);
+    EXPECT_EQ(ScoreTable[1].GameType, 0) << "nothing entered";
+  }
+
+  messages.clear();
+  const QString kept = QString::fromUtf8("Zoë Sæterøy");
+  EXPECT_TRUE(Enter(kept));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  LoadScoreTable(2);
+  EXPECT_EQ(QString::fromLatin1(ScoreTable[1].PlayerName.str().c_str()), kept);
+}
 
 // A score that cannot be written, and a table that cannot be cleared, say that the table was
 // not changed, and why.
