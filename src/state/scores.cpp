@@ -107,7 +107,8 @@ MoveAside MoveDamagedFileAside(const std::string& path) {
     struct stat info {};
     if (::lstat(name.c_str(), &info) == 0) continue;
     if (errno == ENOENT && std::rename(path.c_str(), name.c_str()) == 0) return {name, {}};
-    return {{}, "it cannot be moved aside to " + name + " (" + std::strerror(errno) + ")"};
+    const std::string reason = std::strerror(errno);
+    return {{}, "it cannot be moved aside to " + name + " (" + reason + ")"};
   }
   return {{}, "it cannot be moved aside: " + DamagedCopyName(path, 1) + " to " + DamagedCopyName(path, kDamagedCopies) +
                   " are all taken"};
