@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 
 int ProgramMain(int argc, char** argv) {
+  IgnoreFileSizeLimitSignal();
   StartDisplayGuard();  // before the toolkit starts its threads
   Application app(argc, argv);
   SetExitGuard(RestoreSavedDisplayMode);

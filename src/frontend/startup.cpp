@@ -1,5 +1,6 @@
 #include "frontend/startup.h"
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,8 @@
 namespace {
 bool restorePending = false;
 }
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void StartupInitialisation() {
   static int calls = 0;

@@ -3,6 +3,12 @@
 // to the display mode the player had.
 #include <string>
 
+// A file-size limit (ulimit -f) would end the game at the first write past it, in a save, a
+// score table or the sound system's shared memory. With the signal ignored such a write fails
+// with "File too large", which the game reports as any failed write, and a sound that cannot
+// start plays nothing. Called first thing, before any thread starts.
+void IgnoreFileSizeLimitSignal();
+
 // Sets the game folder, the version, the unit types and the reset state. Runs once: a
 // second call does nothing.
 void StartupInitialisation();

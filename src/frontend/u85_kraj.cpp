@@ -84,11 +84,19 @@ std::string Title(u8 rank) {
 
 bool IsWon(u8 outcome) { return outcome >= OutcomeMinorVictory && outcome <= OutcomeMajorVictory; }
 
-// The player's name as the score file keeps it: one byte a character (Latin-1, a character
-// it has no byte for as '?').
+// The player's name as the score file keeps it: one Latin-1 byte a character. A name with any
+// other character is refused at Enter (FirstCharacterNotKept).
 std::string NameBytes(const QString& text) {
   const QByteArray bytes = text.toLatin1();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The place (in UTF-16 units) of the first character of `text` that the score file has no
+// byte for, -1 when it keeps every one: "Zoë" is kept, the "Š" of "Šćepanović" is not.
+qsizetype FirstCharacterNotKept(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i].unicode() > 0xFF) return i;
+  return -1;
 }
 
 // Characters, not bytes or UTF-16 units: "Müller" is 6, a name of symbols outside the
@@ -332,6 +340,17 @@ void TF85_KRAJ::edIMEKeyPress(int key) {
     edIME->setFocus();
     return;
   }
+  // The name shown is the name kept: a letter the hall of fame cannot hold is refused here,
+  // marked in the field, rather than changed in the table.
+  if (const qsizetype at = FirstCharacterNotKept(edIME->text()); at >= 0) {
+    ShowMessage(
+        "The hall of fame cannot keep the marked letter.\r"
+        "It keeps the letters of Western European languages (\xE9, \xDF, \xF1 ...):\r"
+        "change the letter or leave it out.");
+    edIME->setFocus();
+    edIME->setSelection(at, edIME->text()[at].isHighSurrogate() ? 2 : 1);
+    return;
+  }
   ShowNamePrompt(false);
   for (QLabel* l : {lbTEXT, lbRANK, lbmisSCORE, LBcamSCORE}) l->hide();
   SBttOK2->show();
@@ -340,7 +359,9 @@ void TF85_KRAJ::edIMEKeyPress(int key) {
   try {
     InsertScore(GameType, NameBytes(edIME->text()), MaxMissionScore());
   } catch (const DataFileError& e) {
-    ShowMessage(e.what());  // the earlier scores stay as they were
+    // The table is written whole or not at all: the earlier scores stay as they were.
+    ShowMessage(std::string("Your score could not be entered; the ") + ScoreTableName(GameType) +
+                " Score Table was not changed.\r" + e.what());
   }
   ShownScoreTable = GameType;
   F88_SKOR->ShowModal();

@@ -34,18 +34,6 @@ void Text(Canvas& c, int x, int y, const std::string& text, const char* font, in
   c.TextOut(x, y, text);
 }
 
-// The table name in the clearing question.
-const char* QuestionName(u8 t) {
-  switch (t) {
-    case 1:
-      return "Death Match";
-    case 2:
-      return "Mission";
-    default:
-      return "Campaign";
-  }
-}
-
 u8 ShownTable() { return ShownScoreTable >= 1 && ShownScoreTable <= 3 ? ShownScoreTable : 1; }
 
 // A damaged table file is replaced by a fresh one before it is shown, and the player told.
@@ -96,6 +84,17 @@ std::string FitToColumn(const Canvas& c, const std::string& text, int width) {
 }
 
 int RankTitleSize(const std::string& title) { return title.size() > 15 ? 9 : 10; }
+
+const char* ScoreTableName(u8 t) {
+  switch (t) {
+    case 1:
+      return "Death Match";
+    case 2:
+      return "Mission";
+    default:
+      return "Campaign";
+  }
+}
 
 const char* ScoreTableTitle(u8 t) {
   switch (t) {
@@ -203,12 +202,14 @@ void TF88_SKOR::btCAMClick() { ShowTable(3); }
 void TF88_SKOR::btCLEANClick() {
   PlaySoundEffect(253);
   const std::string question =
-      std::string(" Are you sure you want to delete ") + QuestionName(ShownTable()) + "\r Score Table?";
+      std::string(" Are you sure you want to delete ") + ScoreTableName(ShownTable()) + "\r Score Table?";
   if (!AskYesNo(question)) return;
   try {
     ClearScoreTable();
   } catch (const DataFileError& e) {
-    ShowMessage(e.what());  // a read-only folder: the table stays as it was
+    // A read-only folder or a full disk: the file stays as it was.
+    ShowMessage(std::string("The ") + ScoreTableName(ShownTable()) + " Score Table could not be cleared; it was not changed.\r" +
+                e.what());
   }
 }
 

@@ -61,5 +61,7 @@ void ClearScoreTable();
 int RankTitleSize(const std::string& title);
 // The longest start of `text` that is at most `width` pixels wide in the canvas's font.
 std::string FitToColumn(const Canvas& c, const std::string& text, int width);
+// "Death Match", "Mission" or "Campaign", as the player's messages name table t.
+const char* ScoreTableName(u8 t);
 // "DEATH MATCH", "MISSION" or "CAMPAIGN".
 const char* ScoreTableTitle(u8 t);

@@ -411,6 +411,28 @@ void Within(const std::string& path, const std::string& where, const char* field
 
 bool IsUnitIdOrTerrain(u16 code) { return code < PlayerUnitBase || (code >= FirstUnitId && code <= LastUnitId); }
 
+// Picture codes a cell shows: sea, its tiles, ports, sector lines and markers up to the last
+// marker, then land from the first land picture; those between are no picture.
+constexpr i32 LastObjectPicture = 76;
+constexpr i32 FirstLandPicture = PlainLand / 100;
+constexpr i32 MostCornerParts = 2;
+
+bool IsCellPicture(i32 picture) { return picture <= LastObjectPicture || picture >= FirstLandPicture; }
+
+// What is wrong with `code` as the code of a cell, "" when nothing: a unit's id, or a terrain
+// code with a picture a cell shows and at most two corner parts. A unit's covered code and a
+// marker's cell code stand for a cell's code and are checked as one.
+std::string CellCodeFault(u16 code) {
+  if (!IsUnitIdOrTerrain(code)) return "is no terrain and no unit";
+  if (code >= PlayerUnitBase) return {};
+  const CellInfoRecord cell = DecodeTerrainCode(code);
+  if (!IsCellPicture(cell.Picture))
+    return "has picture code " + std::to_string(cell.Picture) + ", which no cell shows";
+  if (cell.OverlayCount > MostCornerParts)
+    return "has corner count " + std::to_string(cell.OverlayCount) + ", outside 0.." + std::to_string(MostCornerParts);
+  return {};
+}
+
 bool IsKnownAiState(u8 s) {
   switch (s) {
     case AiStateNone: case AiStateToLane: case AiStatePatrol: case AiStateToZone:
@@ -460,10 +482,12 @@ void CheckHeader(const std::string& path, const SavedGame& g) {
     const std::string at = RecordLabel(FirstMarkerRecord + i);
     Within(path, at, "marker column", m.Entry.X, 1, 100);
     Within(path, at, "marker row", m.Entry.Y, 1, 100);
-    if (!IsUnitIdOrTerrain(m.CellCode))
-      FailDataFile(path, at + ": cell code " + std::to_string(m.CellCode) + " is no terrain and no unit");
+    if (const std::string fault = CellCodeFault(m.CellCode); !fault.empty())
+      FailDataFile(path, at + ": cell code " + std::to_string(m.CellCode) + " " + fault);
     // The marker puts its picture back into the cell as a terrain code.
     Within(path, at, "marker picture", m.Entry.SavedPicture, 0, PlayerUnitBase / 100 - 1);
+    if (!IsCellPicture(m.Entry.SavedPicture))
+      FailDataFile(path, at + ": marker picture " + std::to_string(m.Entry.SavedPicture) + " is no picture a cell shows");
   }
 }
 
@@ -506,8 +530,8 @@ void CheckUnit(const std::string& path, std::size_t index, const UnitRecord& u) 
   Within(path, where, "group", u.GRUPA, 0, 20);
   if (!IsKnownAiState(u.STANJE))
     FailDataFile(path, where + ": state " + std::to_string(u.STANJE) + " is no state of the opponent");
-  if (!IsUnitIdOrTerrain(u.POZADINA))
-    FailDataFile(path, where + ": covered code " + std::to_string(u.POZADINA) + " is no terrain and no unit");
+  if (const std::string fault = CellCodeFault(u.POZADINA); !fault.empty())
+    FailDataFile(path, where + ": covered code " + std::to_string(u.POZADINA) + " " + fault);
   if (u.ISPOD != 0 && !IsUnitIdOrTerrain(u.ISPOD))
     FailDataFile(path, where + ": unit underneath " + std::to_string(u.ISPOD) + " is no unit");
   if (u.Active == 1 && !IsSternId(u.Id)) {

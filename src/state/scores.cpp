@@ -1,5 +1,11 @@
 #include "state/scores.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "core/codec.h"
@@ -68,6 +74,46 @@ u8 MedalCount(u8 outcome) {
   return n;
 }
 
+// A table is written beside its file under this suffix and then renamed into it.
+constexpr const char* kSideSuffix = ".part";
+
+// A write killed between its side file and the rename leaves the side file behind: the next
+// write of any table removes those of all three (regular files only).
+void RemoveStaleScoreSideFiles() {
+  for (u8 t = 1; t <= 3; ++t) {
+    const std::string side = ScoreFilePath(t) + kSideSuffix;
+    struct stat info {};
+    if (::lstat(side.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(side.c_str());
+  }
+}
+
+// Names a damaged table may be kept under: SK<t>.OBJ.BAD, then .BAD.2, .BAD.3 ...
+constexpr int kDamagedCopies = 99;
+
+std::string DamagedCopyName(const std::string& path, int n) {
+  return path + ".BAD" + (n == 1 ? std::string() : "." + std::to_string(n));
+}
+
+struct MoveAside {
+  std::string kept;     // where the damaged file now is; empty when it could not be moved
+  std::string problem;  // why not
+};
+
+// Moves a damaged table to the first of its names that nothing holds: an earlier damaged
+// table, or anything else of that name, is never replaced.
+MoveAside MoveDamagedFileAside(const std::string& path) {
+  for (int n = 1; n <= kDamagedCopies; ++n) {
+    const std::string name = DamagedCopyName(path, n);
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0) continue;
+    if (errno == ENOENT && std::rename(path.c_str(), name.c_str()) == 0) return {name, {}};
+    const std::string reason = std::strerror(errno);
+    return {{}, "it cannot be moved aside to " + name + " (" + reason + ")"};
+  }
+  return {{}, "it cannot be moved aside: " + DamagedCopyName(path, 1) + " to " + DamagedCopyName(path, kDamagedCopies) +
+                  " are all taken"};
+}
+
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -97,7 +143,8 @@ void LoadScoreTable(u8 t) {
 void SaveScoreTable(u8 t) {
   ByteWriter out;
   for (int r = 1; r <= ScoreRows; ++r) WriteScoreRecord(out, ScoreTable[r]);
-  ReplaceFileDurably(ScoreFilePath(t), out.bytes(), ".part");
+  RemoveStaleScoreSideFiles();
+  ReplaceFileDurably(ScoreFilePath(t), out.bytes(), kSideSuffix);
 }
 
 std::string ReplaceDamagedScoreFile(u8 t) {
@@ -106,11 +153,18 @@ std::string ReplaceDamagedScoreFile(u8 t) {
     return {};
   } catch (const DataFileError& damage) {
     const std::string path = ScoreFilePath(t);
-    std::error_code ec;
-    std::filesystem::rename(path, path + ".BAD", ec);
-    ClearScoreFile(t);
-    std::string text = std::string("The hall of fame file ") + damage.what() + ".\rAn empty table takes its place";
-    return text + (ec ? "." : "; the damaged file is kept as " + path + ".BAD.");
+    const std::string text = std::string("The hall of fame file ") + damage.what() + ".\r";
+    const MoveAside moved = MoveDamagedFileAside(path);
+    if (moved.kept.empty())
+      throw DataFileError(text + "It is damaged and kept as it is: " + moved.problem +
+                          ", so no fresh table can take its place.");
+    try {
+      ClearScoreFile(t);
+    } catch (const DataFileError& e) {
+      throw DataFileError(text + "It is damaged and kept as " + moved.kept +
+                          ", but no fresh table could be written in its place: " + e.what() + ".");
+    }
+    return text + "An empty table takes its place; the damaged file is kept as " + moved.kept + ".";
   }
 }
 

@@ -39,13 +39,15 @@ std::string ScoreFilePath(u8 t);
 // bytes, or a row with a side or game type the game does not know, is a DataFileError.
 void LoadScoreTable(u8 t);
 // Writes ScoreTable to the file of table t, replacing it whole: when it cannot be written
-// (a full disk, a read-only folder) the earlier file stays as it was.
+// (a full disk, a read-only folder) the earlier file stays as it was. The side files that
+// earlier writes killed midway left behind are removed first.
 void SaveScoreTable(u8 t);
 
-// A file of table t that cannot be read as one is moved aside to SK<t>.OBJ.BAD and replaced
-// by an empty table. The result tells the player so, or is empty when the file was sound
-// or missing (the game makes it at the first entry). A folder the fresh table cannot be
-// written to is a DataFileError.
+// A file of table t that cannot be read as one is moved aside to the first free name of
+// SK<t>.OBJ.BAD, SK<t>.OBJ.BAD.2, ... and replaced by an empty table. The result tells the
+// player so, or is empty when the file was sound or missing (the game makes it at the first
+// entry). A damaged file that cannot be moved aside stays as it is, with no fresh table over
+// it; that, and a fresh table that cannot be written, is a DataFileError saying why.
 std::string ReplaceDamagedScoreFile(u8 t);
 
 // The row (1..15) `score` would take in the table of the current GameType; 0 when it is

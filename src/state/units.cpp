@@ -119,14 +119,8 @@ struct NameSection {
   std::array<std::string, 20> names;  // 16-character fields, blank-padded
 };
 
-// The section of `key` in a name-list file; none when the file or the section is missing.
-std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
-  std::string text;
-  try {
-    text = ReadTextFile(path, NameListFileLimit);
-  } catch (const DataFileError&) {
-    return std::nullopt;  // a missing or unreadable list gives numbered names
-  }
+// The section of `key` in the text of a name list; none when the list has no such section.
+std::optional<NameSection> FindNameSection(const std::string& text, int key) {
   std::istringstream in(text);
   std::string line;
   auto next = [&]() {
@@ -147,6 +141,18 @@ std::optional<NameSection> ReadNameSection(const std::string& path, int key) {
     return section;
   }
   return std::nullopt;
+}
+
+// The text of a side's name list. One that cannot be read gives its ships numbered names,
+// and the set-up says so once, naming the file.
+std::optional<std::string> ReadNameList(const std::string& path) {
+  try {
+    return ReadTextFile(path, NameListFileLimit);
+  } catch (const DataFileError& e) {
+    const std::string note = "Unit names: " + std::string(e.what()) + "; the side's units get numbered names instead.";
+    if (std::find(SetUpNotes.begin(), SetUpNotes.end(), note) == SetUpNotes.end()) NoteSetUpProblem(note);
+    return std::nullopt;
+  }
 }
 
 // What a unit keeps of a name's 16-character field: the first 15 characters, blanks included.
@@ -381,7 +387,9 @@ void GenerateUnitName(u16 id) {
   UnitRecord& unit = OBJ[id];
   const char* file = NameFileOfSide(SideOfUnit(id));
   std::optional<NameSection> section;
-  if (file) section = ReadNameSection(GamePath(std::string("\\BAZE\\IME\\") + file), NameClassKey(unit.TIP));
+  if (file)
+    if (const std::optional<std::string> list = ReadNameList(GamePath(std::string("\\BAZE\\IME\\") + file)))
+      section = FindNameSection(*list, NameClassKey(unit.TIP));
   if (!section) {
     // A list without this class (or no list) must not stop the set-up.
     GiveNumberedName(unit);

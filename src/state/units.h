@@ -33,7 +33,8 @@ bool PlaceNewUnit(u16 id);
 void SetUnitPosition(u16 id, u8 x, u8 y, u8 heading);
 // The class key of the name-list section a unit type takes its names from.
 int NameClassKey(u8 type);
-// Gives the unit a name from its side's name list that no unit of the side bears.
+// Gives the unit a name from its side's name list that no unit of the side bears. A list that
+// cannot be read gives numbered names, and one set-up note names the file and the reason.
 void GenerateUnitName(u16 id);
 // A unit without speed or name standing on the cell (port artillery).
 void CreateUnitOnMap(u16 id, u8 type, CellPos cell);

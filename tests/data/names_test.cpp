@@ -3,15 +3,24 @@
 // give 10, 15 or 20 names in 16-character fields.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/paths.h"
+#include "state/forces.h"
 #include "state/gamestate.h"
+#include "state/scenario.h"
+#include "state/setup.h"
+#include "state/setupnotes.h"
 #include "state/units.h"
 #include "state/unittypes.h"
 
@@ -205,4 +214,74 @@ TEST(NameFiles, AFleetCarrierTakesACarriersName) {
   EXPECT_EQ(NameClassKey(78), 73);
   EXPECT_EQ(NameClassKey(74), 73);
   EXPECT_EQ(NameClassKey(20), 20);
+}
+
+// A side whose name list is missing or cannot be read gets numbered names, and the set-up
+// says so once, naming the file, however many units it names.
+TEST(NameFiles, AListThatCannotBeReadIsToldOnceAtTheSetUp) {
+  namespace fs = std::filesystem;
+  const fs::path game = MAREVIA_GAME_DIR;
+  const fs::path folder = fs::temp_directory_path() / ("marevia-names-" + std::to_string(getpid()));
+  // What the test changes comes back however it ends.
+  struct Restore {
+    std::string folder = GameFolder;
+    fs::path temp;
+    ~Restore() {
+      InstallClock(nullptr);
+      ResetGameState();
+      ClearSetUpNotes();
+      GameFolder = folder;
+      fs::remove_all(temp);
+    }
+  } restore{GameFolder, folder};
+  GameFolder = game.string();
+  InitUnitTypes();
+  const std::vector<ScenarioRecord> rows = ReadScenarioFile(ScenarioFilePath());
+  const auto row = std::find_if(rows.begin(), rows.end(), [](const ScenarioRecord& r) { return r.Kind == MissionKind; });
+  ASSERT_NE(row, rows.end());
+  FakeClock clock(5000, 1);
+  InstallClock(&clock);
+  for (const bool folderInItsPlace : {false, true}) {
+    SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "missing");
+    // The built game folder, but for the player's name list.
+    fs::remove_all(folder);
+    fs::create_directories(folder / "BAZE" / "IME");
+    for (const auto& entry : fs::directory_iterator(game))
+      if (entry.path().filename() != "BAZE") fs::create_symlink(entry.path(), folder / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(game / "BAZE"))
+      if (entry.path().filename() != "IME") fs::create_symlink(entry.path(), folder / "BAZE" / entry.path().filename());
+    const std::string list = kNameFiles[row->PlayerSide - 1];
+    for (const char* file : kNameFiles)
+      if (file != list) fs::create_symlink(game / "BAZE" / "IME" / file, folder / "BAZE" / "IME" / file);
+    if (folderInItsPlace) fs::create_directory(folder / "BAZE" / "IME" / list);
+    GameFolder = folder.string();
+
+    ResetGameState();
+    GameType = row->Kind;
+    Difficulty = 2;
+    LoadScenarioDetails(static_cast<u8>(row->Number));
+    PlayerSide = CurrentScenario.PlayerSide;
+    EnemySide = CurrentScenario.EnemySide;
+    MapNumber = CurrentScenario.MapNumber;
+    SetUpMission();
+    ASSERT_GT(GNOBROD, 1);
+    ASSERT_EQ(SetUpNotes.size(), 1u) << ::testing::PrintToString(SetUpNotes);
+    EXPECT_NE(SetUpNotes[0].find(GamePath("\\BAZE\\IME\\" + list) + ": "), std::string::npos) << SetUpNotes[0];
+    EXPECT_NE(SetUpNotes[0].find(folderInItsPlace ? "is a folder, not a file" : "No such file or directory"),
+              std::string::npos)
+        << SetUpNotes[0];
+    EXPECT_NE(SetUpNotes[0].find("numbered names"), std::string::npos) << SetUpNotes[0];
+    int named = 0;
+    for (u16 id = PlayerUnitBase + 1; id <= PlayerUnitBase + GNOBROD; ++id) {
+      if (OBJ[id].Active != 1 || OBJ[id].IME.empty()) continue;
+      ++named;
+      EXPECT_EQ(OBJ[id].IME.view().substr(0, 2), "M-") << id;
+    }
+    EXPECT_GT(named, 1);
+    // The computer's list is there: its ships take their names from it.
+    int listed = 0;
+    for (u16 id = EnemyUnitBase + 1; id <= EnemyUnitBase + EnemyShipCount; ++id)
+      if (OBJ[id].Active == 1 && !OBJ[id].IME.empty() && OBJ[id].IME.view().substr(0, 2) != "M-") ++listed;
+    EXPECT_GT(listed, 0);
+  }
 }

@@ -31,6 +31,7 @@
 #include "state/scores.h"
 #include "state/unittypes.h"
 #include "../platform/gameforms.h"
+#include "scorefolder.h"
 
 namespace {
 
@@ -327,12 +328,7 @@ struct HallOfFame : Screens {
   fs::path folder = fs::temp_directory_path() / ("marevia-hall-" + std::to_string(getpid()));
   void SetUp() override {
     Screens::SetUp();
-    fs::remove_all(folder);
-    fs::create_directories(folder / "BAZE");
-    fs::create_directory_symlink(fs::path(MAREVIA_GAME_DIR) / "BMP", folder / "BMP");
-    fs::create_directory_symlink(fs::path(MAREVIA_GAME_DIR) / "BAZE" / "RANK", folder / "BAZE" / "RANK");
-    GameFolder = folder.string();
-    for (u8 t = 1; t <= 3; ++t) ClearScoreFile(t);
+    UseScoreFolder(folder);
   }
   void TearDown() override {
     InstallYesNoHook(nullptr);

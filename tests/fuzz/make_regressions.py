@@ -95,8 +95,8 @@ row[48:51] = bytes([6, 6, 4])
 row[51] = 2
 put("scores", "refused/16-medals.obj", row + bytearray(52 * 14))
 
-# Saved games: a unit in play with no armour (its shots are refused for ever), and codes in
-# cells that name units standing elsewhere.
+# Saved games: a unit in play with no armour (its shots are refused for ever), codes in cells
+# that name units standing elsewhere, and cell codes with more corner parts than a cell holds.
 sav = seed("savedgame", "row3-turn0.sav")
 records = len(sav) // REC
 
@@ -128,6 +128,8 @@ cases = {
     "marker-cell-names-a-unit-elsewhere": [(at(49, 2), [1]), (at(50, 2), [2 if ox == 1 else 1]), (at(50, 3), [1]),
                                            (at(50, 42), word(60001))],
     "covered-code-names-a-unit-elsewhere": [(at(one, 40), word(two_id))],
+    "covered-code-64": [(at(one, 40), word(64))],
+    "marker-cell-code-64": [(at(49, 2), [1]), (at(50, 2), [2 if ox == 1 else 1]), (at(50, 3), [1]), (at(50, 42), word(64))],
     "two-units-on-a-cell": [(at(two, 2), [ox]), (at(two, 3), [oy])],
     "unit-beneath-stands-elsewhere": [(at(one, 50), word(two_id))],
     "scenario-code-not-its-scenarios": [(29, [sav[29] + 1])],

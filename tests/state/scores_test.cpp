@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/errors.h"
@@ -273,18 +275,135 @@ TEST_F(ScoreFolder, DamagedFilesAreReplacedByAFreshTable) {
   EXPECT_EQ(ReplaceDamagedScoreFile(1), "");
   EXPECT_FALSE(fs::exists(ScoreFilePath(1)));
 
+  // Each damaged file is kept under a name of its own: one damaged later never takes the
+  // place of one kept before, nor of anything else of that name (here a folder).
+  fs::create_directory(ScoreFilePath(3) + ".BAD.3");
   std::vector<u8> badType(780, 0);
   badType[44] = 7;
   const std::vector<std::vector<u8>> damaged = {std::vector<u8>(779, 0), std::vector<u8>(781, 0), {}, badType};
-  for (const std::vector<u8>& bytes : damaged) {
-    SCOPED_TRACE(bytes.size());
-    WriteFileBytes(ScoreFilePath(3), bytes);
+  const std::string kept[] = {".BAD", ".BAD.2", ".BAD.4", ".BAD.5"};
+  for (std::size_t k = 0; k < damaged.size(); ++k) {
+    SCOPED_TRACE(k);
+    WriteFileBytes(ScoreFilePath(3), damaged[k]);
     const std::string text = ReplaceDamagedScoreFile(3);
     EXPECT_NE(text.find("SK3.OBJ"), std::string::npos) << text;
-    EXPECT_NE(text.find("An empty table takes its place"), std::string::npos) << text;
+    EXPECT_NE(text.find("An empty table takes its place; the damaged file is kept as " + ScoreFilePath(3) + kept[k] + "."),
+              std::string::npos)
+        << text;
     EXPECT_EQ(ReadFileBytes(ScoreFilePath(3), 1000), std::vector<u8>(780, 0));
-    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3) + ".BAD", 1000), bytes);  // kept for a look
   }
+  for (std::size_t k = 0; k < damaged.size(); ++k)
+    EXPECT_EQ(ReadFileBytes(ScoreFilePath(3) + kept[k], 1000), damaged[k]) << kept[k];  // kept for a look
+  EXPECT_TRUE(fs::is_directory(ScoreFilePath(3) + ".BAD.3"));
+}
+
+namespace {
+
+// Runs `body` in a child process that cannot write into `folder`, and returns what it
+// returned. Root writes into a read-only folder all the same, so a test run as root drops
+// to an unprivileged user in the child.
+std::string InReadOnlyFolder(const fs::path& folder, const std::function<std::string()>& body) {
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string result;
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+      result = "cannot leave root";
+    } else {
+      try {
+        result = body();
+      } catch (const std::exception& e) {
+        result = std::string("error: ") + e.what();
+      }
+    }
+    [[maybe_unused]] const ssize_t n = write(fds[1], result.data(), result.size());
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  waitpid(child, nullptr, 0);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  return result;
+}
+
+}  // namespace
+
+// A damaged table that cannot be moved aside is kept as it is, and no fresh table is written
+// over it; the player is told that it is damaged, that it is kept, and why no fresh one
+// takes its place. One moved aside whose fresh table cannot be written is kept moved.
+TEST_F(ScoreFolder, ADamagedTableThatCannotBeMovedAsideIsKept) {
+  const std::string path = ScoreFilePath(2);
+  const std::vector<u8> damaged(100, 7);
+  WriteFileBytes(path, damaged);
+  const std::string readOnly = InReadOnlyFolder(folder / "BAZE", [] {
+    try {
+      return "replaced: " + ReplaceDamagedScoreFile(2);
+    } catch (const DataFileError& e) {
+      return std::string("refused: ") + e.what();
+    }
+  });
+  EXPECT_EQ(readOnly.rfind("refused: The hall of fame file " + path + ": is 100 bytes long, not 780.\r", 0), 0u)
+      << readOnly;
+  EXPECT_NE(readOnly.find("It is damaged and kept as it is: it cannot be moved aside to " + path +
+                          ".BAD (Permission denied), so no fresh table can take its place."),
+            std::string::npos)
+      << readOnly;
+  EXPECT_EQ(ReadFileBytes(path, 1000), damaged);
+  EXPECT_FALSE(fs::exists(path + ".BAD"));
+
+  for (int n = 1; n <= 99; ++n) fs::create_directory(path + ".BAD" + (n == 1 ? "" : "." + std::to_string(n)));
+  try {
+    ReplaceDamagedScoreFile(2);
+    ADD_FAILURE() << "replaced with every name taken";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("it cannot be moved aside: " + path + ".BAD to " + path + ".BAD.99 are all taken"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ReadFileBytes(path, 1000), damaged);
+  for (int n = 1; n <= 99; ++n) fs::remove(path + ".BAD" + (n == 1 ? "" : "." + std::to_string(n)));
+
+  fs::create_directory(path + ".part");  // the fresh table cannot be written
+  try {
+    ReplaceDamagedScoreFile(2);
+    ADD_FAILURE() << "a fresh table was written";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("It is damaged and kept as " + path + ".BAD, but no fresh table could be written "
+                                         "in its place: " + path + ": cannot be created"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ReadFileBytes(path + ".BAD", 1000), damaged);
+  LoadScoreTable(2);  // no table: an empty one until the first entry
+  EXPECT_EQ(ScoreTable[1].GameType, 0);
+}
+
+// A write killed midway leaves its side file; the next write of a table removes those of
+// every table, and nothing else.
+TEST_F(ScoreFolder, SideFilesOfKilledWritesGoWithTheNextWrite) {
+  WriteFileBytes(ScoreFilePath(1) + ".part", std::vector<u8>(300, 1));
+  WriteFileBytes(ScoreFilePath(3) + ".part", std::vector<u8>(780, 0));
+  WriteFileBytes(ScoreFilePath(3) + ".BAD", std::vector<u8>(5, 0));
+  LoadScoreTable(3);
+  EXPECT_TRUE(fs::exists(ScoreFilePath(1) + ".part")) << "reading leaves them";
+  GameType = 2;
+  MissionScore = 500;
+  MissionOutcome = 2;
+  PlayerSide = 1;
+  InsertScore(2, "SPRUANCE", 1000);
+  EXPECT_FALSE(fs::exists(ScoreFilePath(1) + ".part"));
+  EXPECT_FALSE(fs::exists(ScoreFilePath(2) + ".part"));
+  EXPECT_FALSE(fs::exists(ScoreFilePath(3) + ".part"));
+  EXPECT_TRUE(fs::exists(ScoreFilePath(3) + ".BAD"));
+  LoadScoreTable(2);
+  EXPECT_EQ(ScoreTable[1].PlayerName, "SPRUANCE");
 }
 
 // Writing a table is all or nothing: when the new file cannot be written the earlier scores
