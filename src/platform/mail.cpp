@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "platform/childprocess.h"
+
 namespace {
 
 // How long xdg-email may take to answer before the mail program is taken to hold the mail.
@@ -56,7 +58,10 @@ MailOutcome SendMail(const MailRequest& mail) {
   process->setProgram(QStringLiteral("xdg-email"));
   process->setArguments(args);
   process->setStandardInputFile(QProcess::nullDevice());
-  process->start();
+  {
+    const DefaultSignalsForChildren defaults;
+    process->start();
+  }
   if (!process->waitForStarted(5000)) {
     delete process;
     return {MailResult::NoMailProgram, "xdg-email, which hands mails to the mail program, is not installed."};

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/paths.h"
+#include "platform/childprocess.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -14,6 +15,7 @@ OpenDocumentHook hook;
 bool OpenWithDefaultProgram(const std::string& target) {
   if (target.empty() || target[0] == '-') return false;
   if (hook) return hook(target);
+  const DefaultSignalsForChildren defaults;
   return QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{QString::fromStdString(target)});
 }
 

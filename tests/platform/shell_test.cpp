@@ -3,10 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "core/paths.h"
+#include "platform/mail.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 
@@ -64,6 +69,47 @@ TEST(Shell, OpeningSaysWhyWhenItCannot) {
   GameFolder = folder.string();
   EXPECT_EQ(fs::path(HelpPagePath()), fs::path(page));
   GameFolder = savedFolder;
+  fs::remove_all(folder);
+}
+
+// The game ignores SIGXFSZ (a write past a file-size limit then fails with a message); the
+// programs it starts must not inherit that, or a browser or mail program under the same
+// limit would go on writing past it. Each fake program writes its own ignored-signal mask.
+TEST(Shell, ProgramsTheGameStartsTakeTheFileSizeSignalAsUsual) {
+  const fs::path folder = fs::temp_directory_path() / ("marevia-signals-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (const char* program : {"xdg-open", "xdg-email"}) {
+    const fs::path script = folder / program;
+    std::ofstream(script) << "#!/bin/sh\ngrep '^SigIgn:' /proc/$$/status > \"" << (folder / program).string()
+                          << ".mask\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+  }
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
+  auto* const before = std::signal(SIGXFSZ, SIG_IGN);
+
+  // The mask of the fake program, once it has written it (the opener returns at once).
+  const auto ignoredByChild = [&](const char* program) {
+    const fs::path mask = folder / (std::string(program) + ".mask");
+    std::string line;
+    for (int i = 0; i < 500 && line.empty(); ++i) {
+      std::ifstream in(mask);
+      std::getline(in, line);
+      if (line.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(line.empty()) << program << " wrote no mask";
+    const unsigned long long bits = line.empty() ? 0 : std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+    return (bits >> (SIGXFSZ - 1) & 1) != 0;
+  };
+
+  ASSERT_TRUE(OpenWithDefaultProgram((folder / "page.htm").string()));
+  EXPECT_FALSE(ignoredByChild("xdg-open"));
+  EXPECT_EQ(SendMail(MailRequest{"a@b.example", "subject", "body", {}}).Result, MailResult::Handed);
+  EXPECT_FALSE(ignoredByChild("xdg-email"));
+  // The game itself still ignores it.
+  EXPECT_EQ(std::signal(SIGXFSZ, before), SIG_IGN);
+
+  setenv("PATH", savedPath.c_str(), 1);
   fs::remove_all(folder);
 }
 
