@@ -20,10 +20,20 @@ bool OpenWithDefaultProgram(const std::string& target) {
 }
 
 bool OpenOrSayWhy(const std::string& target, const std::string& what) {
-  std::error_code ec;
-  if (!IsWebAddress(target) && !std::filesystem::is_regular_file(target, ec)) {
-    ShowMessage("The " + what + " " + target + " is missing.");
-    return false;
+  if (!IsWebAddress(target)) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(target, ec);
+    std::string fault;
+    if (status.type() == std::filesystem::file_type::not_found)
+      fault = " is missing.";
+    else if (ec)
+      fault = " cannot be read (" + ec.message() + ").";
+    else if (status.type() != std::filesystem::file_type::regular)
+      fault = " is not a file.";
+    if (!fault.empty()) {
+      ShowMessage("The " + what + " " + target + fault);
+      return false;
+    }
   }
   // Once started, the opener reports a missing browser itself, if at all.
   if (OpenWithDefaultProgram(target)) return true;

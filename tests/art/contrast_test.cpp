@@ -19,6 +19,7 @@
 
 #include "../hq/fixture.h"
 #include "../platform/app.h"
+#include "../platform/contrast.h"
 #include "frontend/u_submit.h"
 #include "frontend/u_tutor.h"
 #include "platform/canvas.h"
@@ -28,20 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kGame = MAREVIA_GAME_DIR;
-
-double Channel(int v) {
-  const double c = v / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb c) {
-  return 0.2126 * Channel(qRed(c)) + 0.7152 * Channel(qGreen(c)) + 0.0722 * Channel(qBlue(c));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TEST(Contrast, RatioOfTheUsualReferenceColours) {
   EXPECT_NEAR(Contrast(qRgb(255, 255, 255), qRgb(0, 0, 0)), 21.0, 1e-9);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "../platform/contrast.h"
 #include "../platform/script.h"
 #include "display/airdeploy.h"
 #include "display/u75_poruka.h"
@@ -291,13 +292,6 @@ TEST_F(AirDeploy, ListTextsStandOutFromTheirBars) {
   };
   const Area areas[] = {{"list line", QRect(47, 1, 140, 18), qRgb(192, 192, 192)},
                         {"pick read-out", QRect(2, 230, 190, 18), qRgb(128, 128, 128)}};
-  const auto luminance = [](QRgb c) {
-    const auto channel = [](int v) {
-      const double x = v / 255.0;
-      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-  };
   for (const Area& a : areas) {
     SCOPED_TRACE(a.what);
     bool yellow = false;
@@ -306,8 +300,7 @@ TEST_F(AirDeploy, ListTextsStandOutFromTheirBars) {
       for (int x = a.box.left(); x <= a.box.right(); ++x) {
         const QRgb c = list.pixel(x, y);
         if (qRed(c) > 224 && qGreen(c) > 224 && qBlue(c) < 64) yellow = true;
-        const double l1 = luminance(c), l2 = luminance(a.bar);
-        best = std::max(best, (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05));
+        best = std::max(best, Contrast(c, a.bar));
       }
     EXPECT_TRUE(yellow) << "the text is yellow";
     EXPECT_GE(best, 4.5) << "nothing beside the yellow stands out from the bar";

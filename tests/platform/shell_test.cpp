@@ -27,6 +27,8 @@ TEST(Shell, OpeningSaysWhyWhenItCannot) {
   const std::string page = (folder / "help" / "help.htm").string();
   std::ofstream(page) << "<html></html>";
   const std::string gone = (folder / "help" / "gone.htm").string();
+  const std::string loop = (folder / "help" / "loop.htm").string();
+  fs::create_symlink(loop, loop);
 
   struct Case {
     const char* what;
@@ -39,7 +41,9 @@ TEST(Shell, OpeningSaysWhyWhenItCannot) {
       {"a page that is there", page, true, true, ""},
       {"a page that is there, no opener", page, false, true, "No program was found to open the help page " + page},
       {"a page that is not there", gone, true, false, "The help page " + gone + " is missing."},
-      {"a folder is no page", folder.string(), true, false, "The help page " + folder.string() + " is missing."},
+      {"a folder is no page", folder.string(), true, false, "The help page " + folder.string() + " is not a file."},
+      {"a page that cannot be looked at", loop, true, false,
+       "The help page " + loop + " cannot be read (Too many levels of symbolic links)."},
       {"a web address, never looked for on disk", "https://www.marevia.example/", true, true, ""},
       {"a web address, no opener", "https://www.marevia.example/", false, true,
        "No program was found to open the help page https://www.marevia.example/"},

@@ -225,8 +225,9 @@ void WinOnTheFirstTurn() {
 
 // Plays the campaign with `code` mission after mission as the end form leads it: each won
 // mission is booked, its production points open the next one, and after the last the
-// campaign's total enters the campaign table under `player`; then the road ends at the menu.
-void PlayCampaignThrough(u8 code, const std::string& player) {
+// campaign's total enters the campaign table under `player` and the campaign's `name`; then
+// the road ends at the menu.
+void PlayCampaignThrough(u8 code, const std::string& player, const std::string& name) {
   // Every checkout's test run shares the temporary folder: the process number keeps them apart.
   const std::string folder = ::testing::TempDir() + "marevia-campaign-scores-" + std::to_string(getpid());
   std::filesystem::remove_all(folder);
@@ -278,7 +279,7 @@ void PlayCampaignThrough(u8 code, const std::string& player) {
   EXPECT_EQ(ScoreTable[1].PlayerName, player);
   EXPECT_EQ(ScoreTable[1].Score, total);
   EXPECT_EQ(ScoreTable[1].GameType, 3);
-  EXPECT_EQ(ScoreTable[1].ScenarioName, campaign.Name.view().substr(0, 15));
+  EXPECT_EQ(ScoreTable[1].ScenarioName, name);
   EXPECT_EQ(ScoreTable[1].MajorVictories + ScoreTable[1].Victories + ScoreTable[1].MinorVictories, played);
   GameFolder = MAREVIA_GAME_DIR;
   EXPECT_EQ(AdvanceAfterMission(), AfterMission::Menu);
@@ -292,9 +293,9 @@ void PlayCampaignThrough(u8 code, const std::string& player) {
 }  // namespace
 
 TEST_F(Campaign, TheJapaneseCampaignIsPlayedThroughWithItsPointsCarried) {
-  PlayCampaignThrough(213, "TOGO");
+  PlayCampaignThrough(213, "TOGO", "JAPAN CAMPAIGN");
 }
 
 TEST_F(Campaign, TheAmericanCampaignIsPlayedThroughWithItsPointsCarried) {
-  PlayCampaignThrough(211, "NIMITZ");
+  PlayCampaignThrough(211, "NIMITZ", "USA CAMPAIGN");
 }
