@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/pstring.h"
-#include "core/rounding.h"
+#include "display/graphics.h"
 #include "display/listpictures.h"
 #include "display/u1_glavni.h"
 #include "rules/purchases.h"
@@ -18,20 +18,18 @@ int DeploymentPage = 0;
 
 namespace {
 
-constexpr u16 PlayerSlots = 100;
 constexpr int kLinePitch = CellSize / 2 + 2;  // 23
 constexpr int kLinesOfBox = 10;               // the rows above the pick read-out
 constexpr int kPickTop = 230;
 constexpr u8 DeploymentComplete = 51;
 constexpr u8 DeploymentHint = 52;
 
-const QColor Grey{128, 128, 128};
 
 // The planes of the running deployment, placed ones included, in slot order: the n-th of
 // them stands on the list's n-th line.
 std::vector<u16> ListedPlanes() {
   std::vector<u16> planes;
-  const u16 last = std::min<u16>(GNOBROD, PlayerSlots);
+  const u16 last = std::min<u16>(GNOBROD, SideSlots);
   for (u16 slot = 1; slot <= last; ++slot) {
     const UnitRecord& u = OBJ[PlayerUnitBase + slot];
     if (u.OverlaySet == 1 && IsAircraftType(u.TIP)) planes.push_back(static_cast<u16>(PlayerUnitBase + slot));
@@ -64,21 +62,21 @@ std::string PlaneText(const UnitRecord& u) { return Abbrev(u) + "    " + std::st
 std::string PickText(const UnitRecord& u) { return "SELECTED: " + Abbrev(u) + "    " + u.IME.str(); }
 
 void ListFont(Canvas& c) {
-  c.Font = CanvasFont{"CURIER NEW", static_cast<int>(RoundReal(FontScale * 8)), GameColour::Yellow, false};
+  c.Font = CanvasFont{"CURIER NEW", FontSize(8), GameColour::Yellow, false};
   c.Brush.Style = BrushStyle::Clear;
 }
 
 void ClearLine(int line) {
   const int t = kLinePitch * (line - 1);
   Canvas& c = List();
-  c.Pen = CanvasPen{Grey};
-  c.Brush = CanvasBrush{Grey};
+  c.Pen = CanvasPen{GameColour::Grey};
+  c.Brush = CanvasBrush{GameColour::Grey};
   c.FillRect(2, t, 207, t + 21);
 }
 
 void ClearPick() {
   Canvas& c = List();
-  c.Brush = CanvasBrush{Grey};
+  c.Brush = CanvasBrush{GameColour::Grey};
   c.FillRect(1, kPickTop, 205, kPickTop + 20);
 }
 
@@ -99,7 +97,7 @@ void DrawPage() {
   Canvas& c = List();
   c.Brush = CanvasBrush{GameColour::Navy};
   c.FillRect(0, 0, Form1->PBAVION->width(), kPickTop);
-  c.Pen = CanvasPen{Grey};
+  c.Pen = CanvasPen{GameColour::Grey};
   c.Brush.Style = BrushStyle::Clear;
   c.Rectangle(0, 0, 200, 350);
   const std::vector<u16> planes = ListedPlanes();
@@ -144,12 +142,12 @@ void ShowDeploymentPanel() {
   Form1->ISPIS->hide();
   PlanesToDeploy = static_cast<u8>(WaitingPlaneCount());
   bool numbered = false;
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot) {
+  for (u16 slot = 1; slot <= SideSlots; ++slot) {
     const UnitRecord& u = OBJ[PlayerUnitBase + slot];
     if (IsWaitingPlane(u) && u.Y2 > 0) numbered = true;
   }
   u8 line = 0;
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot) {
+  for (u16 slot = 1; slot <= SideSlots; ++slot) {
     UnitRecord& u = OBJ[PlayerUnitBase + slot];
     if (!IsWaitingPlane(u)) continue;
     if (!numbered) u.Y2 = ++line;
@@ -202,7 +200,7 @@ void EndAirDeployment() {
   }
   MessageCode = DeploymentComplete;
   TheScreen().ShowMessage(DeploymentComplete);
-  const u16 last = std::min<u16>(GNOBROD, PlayerSlots);
+  const u16 last = std::min<u16>(GNOBROD, SideSlots);
   for (u16 slot = 1; slot <= last; ++slot) {
     UnitRecord& u = OBJ[PlayerUnitBase + slot];
     if (!IsAircraftType(u.TIP)) continue;

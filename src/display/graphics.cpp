@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/paths.h"
+#include "core/rounding.h"
 #include "platform/picture.h"
 #include "state/gamestate.h"
 #include "state/scenario.h"
@@ -194,3 +195,5 @@ void DrawPicture(const ImageList& list, int index, Canvas& canvas, int x, int y)
   }
   list.Draw(canvas, x, y, index);
 }
+
+int FontSize(double points) { return static_cast<int>(RoundReal(FontScale * points)); }

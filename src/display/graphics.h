@@ -57,3 +57,6 @@ void DrawPicture(const ImageList& list, int index, Canvas& canvas, int x, int y)
 // How many draws DrawPicture refused so far (a map code or unit field naming a picture the
 // sheets do not have).
 extern long RefusedPictureDraws;
+
+// A custom-drawn text size: `points` scaled by FontScale and rounded to a whole size.
+int FontSize(double points);

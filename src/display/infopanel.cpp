@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rounding.h"
 #include "display/graphics.h"
 #include "display/mapsurfaces.h"
 #include "display/typeicons.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-const QColor Grey{128, 128, 128};
 const QColor Aqua{0, 255, 255};
 
 // The top texts of a block end left of the attack icons, and the names of the group list
@@ -23,7 +21,6 @@ constexpr int kBlockTextRight = 143;
 constexpr int kGroupNameRight = 118;
 constexpr int kGroupLines = 10;
 
-int FontSize(double points) { return static_cast<int>(RoundReal(FontScale * points)); }
 
 bool IsUnitId(u16 unit) { return OBJ.InRange(unit); }
 
@@ -203,7 +200,7 @@ void DrawGroupPanelOn(Canvas& panel) {
 }
 
 void DrawShipStatusStripOn(Canvas& screen) {
-  Solid(screen, Grey);
+  Solid(screen, GameColour::Grey);
   screen.Rectangle(0, StatusStripTop, 595, StatusStripBottom);
   const auto box = [&screen](int n) {
     const int x = StatusStripLeft + (StatusStripBoxWidth + StatusStripGap) * (n - 1);
@@ -247,8 +244,4 @@ void DrawCombatStatBar(u16 unit, u8 row) { DrawCombatStatBarOn(GameScreenPanel()
 void DrawGroupPanel() {
   const InfoPanelSurfaces s = GameScreenPanel();
   if (s.Panel) DrawGroupPanelOn(*s.Panel);
-}
-
-void DrawShipStatusStrip() {
-  if (Surfaces.Screen) DrawShipStatusStripOn(*Surfaces.Screen);
 }

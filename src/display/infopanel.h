@@ -27,8 +27,6 @@ void DrawUnitInfo(u16 unit, u8 mode);
 void DrawCombatStatBar(u16 unit, u8 row);
 // The members of the selected group, on the panel.
 void DrawGroupPanel();
-// The strip of small boxes under the map box.
-void DrawShipStatusStrip();
 
 // ---- the same on given pictures ----
 
@@ -44,6 +42,7 @@ struct InfoPanelSurfaces {
 void DrawUnitInfoOn(const InfoPanelSurfaces& s, u16 unit, u8 mode);
 void DrawCombatStatBarOn(const InfoPanelSurfaces& s, u16 unit, u8 row);
 void DrawGroupPanelOn(Canvas& panel);
+// The strip of small boxes under the map box, on the form's picture.
 void DrawShipStatusStripOn(Canvas& screen);
 
 // The parts of a full block, drawn into `buffer` with the block's origin at (0, 0).

@@ -2,6 +2,7 @@
 // Sound effects by code: move sirens by the moving unit's type, shots by 100 + the
 // firing unit's type, 250 a sinking, 253 and 254 clicks, 251 and 252 silent.
 #include "core/types.h"
+#include "rules/soundcodes.h"
 
 // The file in EFF that plays for `code`, or nullptr for a code without sound.
 const char* SoundFileForCode(u8 code);

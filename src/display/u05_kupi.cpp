@@ -6,7 +6,6 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
-#include "core/rounding.h"
 #include "display/game_forms.h"
 #include "display/gamehooks.h"
 #include "display/graphics.h"
@@ -27,17 +26,15 @@ constexpr int kHeaderHeight = 20;
 constexpr int kColumnWidths[8] = {120, 120, 35, 40, 40, 40, 40, 40};
 const char* const kHeaders[8] = {"", "Type", "Fire", "Armor", "Speed", "Range", "Sonar", "Price"};
 
-const QColor Grey{128, 128, 128};
 const QColor Aqua{0, 255, 255};
 const QColor SelectedRowColour{96, 104, 150};
 const QColor FormColour{70, 78, 92};
 
-int FontSize(double points) { return static_cast<int>(RoundReal(FontScale * points)); }
 
 // Renders one grid cell through the form's DG1DrawCell, in cell coordinates.
 QImage RenderCell(TF6_KUPI& form, int column, int row, const QSize& size, bool selected) {
   QImage cell(size, QImage::Format_RGB32);
-  cell.fill(row == 0 ? GameColour::Silver : (selected ? SelectedRowColour : Grey));
+  cell.fill(row == 0 ? GameColour::Silver : (selected ? SelectedRowColour : GameColour::Grey));
   Canvas canvas(&cell);
   form.DG1DrawCell(column, row, canvas, 0, 0, selected);
   return cell;
@@ -166,7 +163,7 @@ void TF6_KUPI::showEvent(QShowEvent* event) {
 // warnings) gives the focus back without an opening, so the list stays as it was.
 void TF6_KUPI::FormShow() {
   InfoBitmap = QImage(205, 145, QImage::Format_RGB32);
-  InfoBitmap.fill(Grey);
+  InfoBitmap.fill(GameColour::Grey);
   InitPurchaseTables();
   for (int c = 0; c < kColumns; ++c) DG1->setColumnWidth(c, c < 8 ? kColumnWidths[c] : CellSize);
   const RestrictionLines rest = RestrictionText(CurrentScenario.Restriction);
@@ -256,7 +253,7 @@ void TF6_KUPI::DrawInfoPanel(u16 type, bool show) {
   if (InfoBitmap.isNull()) return;  // the screen is not open
   Canvas c = InfoCanvas();
   c.Pen = CanvasPen{};
-  c.Brush = CanvasBrush{Grey};
+  c.Brush = CanvasBrush{GameColour::Grey};
   c.FillRect(0, 0, 205, 132);
   c.Pen = CanvasPen{GameColour::Black, 3};
   c.MoveTo(0, 130);
@@ -311,7 +308,7 @@ void TF6_KUPI::DrawInfoStat(u16 type, int kind) {
   // The row holds ten bars; a larger value still shows its number.
   for (int j = 1; j <= std::min(v, 10); ++j) c.FillRect(68 + 7 * j, y, 68 + 7 * j + 5, y + 6);
   if (v <= 0) return;
-  c.Brush = CanvasBrush{Grey};
+  c.Brush = CanvasBrush{GameColour::Grey};
   c.FillRect(57, y - 4, 72, y + 8);
   c.Brush.Style = BrushStyle::Clear;
   c.ShadowText(58, y - 6, std::to_string(v), GameColour::Black);

@@ -265,7 +265,7 @@ void TF70_PORUKA::LB2Click() {
 }
 
 void TF70_PORUKA::BTsaveClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   // After a failed save the banner stays with SAVE GAME, so the player can make room and
   // try again; a save or a cancelled dialog ends it.
   if (SaveGameThroughDialog(true) == SaveOutcome::Failed) return;

@@ -1,6 +1,5 @@
 #include "display/u90_flota.h"
 
-#include "core/rounding.h"
 #include "display/graphics.h"
 #include "display/listpictures.h"
 #include "display/sound.h"
@@ -25,7 +24,6 @@ std::array<std::array<LossClassCell, 5>, 13> LossClassTable;
 
 namespace {
 
-constexpr u8 ClickSound = 253;
 constexpr int kBoxesOfUnlimitedPanel = 8;
 
 // The class codes of the losses page, row by row ("" = no cell; row 4 has no labels).
@@ -42,7 +40,6 @@ struct CategoryRows {
 };
 constexpr CategoryRows kCategoryRows[9] = {{0, -1}, {1, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 11}, {12, 12}};
 
-int FontSize(double points) { return static_cast<int>(RoundReal(FontScale * points)); }
 
 const char* FleetPictureOfSide(u8 side) {
   static const char* const pictures[4] = {"\\BMP\\MENI\\GOTOVUSA.BMP", "\\BMP\\MENI\\GOTOVSCHAR.BMP",
@@ -154,7 +151,7 @@ void TF90_FLOTA::DrawOrderOfBattle(Canvas& c) {
   }
   DrawFlag(c, PlayerSide, 372, 5);
   for (FleetPanel& p : FleetPanels) p.Counter = 0;
-  for (u16 slot = 1; slot <= GNOBROD && slot <= 100; ++slot) {
+  for (u16 slot = 1; slot <= GNOBROD && slot <= SideSlots; ++slot) {
     const UnitRecord& u = OBJ[PlayerUnitBase + slot];
     if (u.Active == 0) continue;
     const int category = FleetCategory(u.TIP);

@@ -3,7 +3,6 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "core/rounding.h"
 #include "display/game_forms.h"
 #include "display/gamehooks.h"
 #include "display/graphics.h"
@@ -19,12 +18,9 @@
 
 namespace {
 
-constexpr u8 ClickSound = 253;
 constexpr u8 SilentSound = 252;
 constexpr u8 MissionAborted = 100;
-constexpr u16 PlayerSlots = 100;
 
-int FontSize(double points) { return static_cast<int>(RoundReal(FontScale * points)); }
 
 QPushButton* HqButton(TF95_HQ* form, const char* caption, int x, int y, const QColor& colour,
                       void (TF95_HQ::*click)(), const char* hint = "") {
@@ -95,7 +91,7 @@ std::string HqObjectiveLine() {
 
 std::vector<u16> LivingPlayerUnits() {
   std::vector<u16> ids;
-  const u16 last = std::min<u16>(GNOBROD, PlayerSlots);
+  const u16 last = std::min<u16>(GNOBROD, SideSlots);
   for (u16 slot = 1; slot <= last; ++slot)
     if (OBJ[PlayerUnitBase + slot].Active != 0) ids.push_back(static_cast<u16>(PlayerUnitBase + slot));
   return ids;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr u16 SideSlots = 100;
 
 std::string N(long v) { return std::to_string(v); }
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/rounding.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/menu_forms.h"
@@ -401,7 +400,7 @@ void TF04_SIDE::DrawSelectionPreview() {
       c.Rectangle(ox + (x - 1) * s, oy + (y - 1) * s, ox + x * s, oy + y * s);
     }
   c.Font.Name = "ARIAL";
-  c.Font.Size = static_cast<int>(RoundReal(FontScale * 11));
+  c.Font.Size = FontSize(11);
   c.Font.Color = GameColour::Yellow;
   c.Font.Bold = false;
   c.Brush.Color = GameColour::Black;
@@ -411,7 +410,7 @@ void TF04_SIDE::DrawSelectionPreview() {
 }
 
 void TF04_SIDE::SBtNEXTClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   if (GameType == 3) {
     // The nation text comes next: one that cannot be read keeps the player here.
     try {
@@ -432,7 +431,7 @@ void TF04_SIDE::SBtNEXTClick() {
 }
 
 void TF04_SIDE::SBtBACKClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   SetCurrentRow(1);
   Close();
 }

@@ -129,11 +129,11 @@ void TF130_TEKST::PaintDifficultyScreen() {
   SBtADM->show();
   LbTEZINA->show();
   DrawLevelSamples();
-  c.Pen.Color = QColor(128, 128, 128);
+  c.Pen.Color = GameColour::Grey;
   c.Pen.Width = 1;
   c.Pen.Style = PenStyle::Solid;
   c.Pen.Mode = PenMode::Copy;
-  c.Brush.Color = QColor(128, 128, 128);
+  c.Brush.Color = GameColour::Grey;
   c.Brush.Style = BrushStyle::Solid;
   for (int i = 0; i < 3; ++i) c.Rectangle(kPortraitLeft[i] + 3, 75, kPortraitLeft[i] + 79, 168);
   for (int i = 0; i < 3; ++i) c.Draw(kPortraitLeft[i], 72, LoadPicture(kPortraits[i]));
@@ -175,7 +175,7 @@ void TF130_TEKST::DrawLevelSample(long a, long b, long c, long d, int line) {
   const int x = W * (6 * k - 5) + static_cast<int>(b);
   const int y = static_cast<int>(c) + 14;
   if (d == 10) {
-    canvas.Pen.Color = QColor(128, 128, 128);
+    canvas.Pen.Color = GameColour::Grey;
     canvas.Pen.Width = 3;
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.Rectangle(x, y, x + 51, y + 15);
@@ -187,7 +187,7 @@ void TF130_TEKST::DrawLevelSample(long a, long b, long c, long d, int line) {
 }
 
 void TF130_TEKST::ChooseLevel(u8 level) {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   Difficulty = level;
   ShowChosenLevel();
 }
@@ -197,7 +197,7 @@ void TF130_TEKST::SBtCAPClick() { ChooseLevel(2); }
 void TF130_TEKST::SBtADMClick() { ChooseLevel(3); }
 
 void TF130_TEKST::Button1Click() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   Memo->clear();
   if (Tag == 0) RankBadges.Clear();
   Close();

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 
 #include "core/errors.h"
-#include "core/rounding.h"
 #include "display/game_forms.h"
 #include "display/gamehooks.h"
 #include "display/graphics.h"
@@ -165,7 +164,7 @@ void TF08_UVOD::BuildHelpPanel() {
 
 void TF08_UVOD::FormActivate() {
   canvas().Brush.Style = BrushStyle::Clear;
-  canvas().Font = CanvasFont{"ARIAL", static_cast<int>(RoundReal(FontScale * 14)), GameColour::Yellow, true};
+  canvas().Font = CanvasFont{"ARIAL", FontSize(14), GameColour::Yellow, true};
   canvas().TextOut(350, 290, "L O A D I N G");
   files.Run([this] { PrepareBriefing(); });
   // The form was first painted before the set-up chose the side: paint it for this mission.
@@ -267,13 +266,13 @@ void DrawCampaignMedals() {
 }
 
 void TF08_UVOD::SBTproductClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   Close();
   F6_KUPI->Show();  // the purchase screen brings the briefing back with its FINISH
 }
 
 void TF08_UVOD::SBTokClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   if (F70_PORUKA && F70_PORUKA->isVisible()) F70_PORUKA->Close();
   // A game loaded at turn 0 (saved at the first turn's banner) goes back without the picture.
   const bool firstTurn = GVREME == 0 && BriefingFromGame == 0;
@@ -290,12 +289,12 @@ void TF08_UVOD::SBTokClick() {
 }
 
 void TF08_UVOD::Label19Click() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   pnHELP->hide();
   ShowHelpPanel = 0;
 }
 
 void TF08_UVOD::sbtTUTORClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   FTUTOR->ShowModal();
 }

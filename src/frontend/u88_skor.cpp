@@ -4,7 +4,6 @@
 
 #include "core/errors.h"
 #include "core/random.h"
-#include "core/rounding.h"
 #include "display/graphics.h"
 #include "display/sound.h"
 #include "frontend/medals.h"
@@ -21,7 +20,6 @@ ImageList HallMedalImages("HallMedalImages", 70, 100, false);
 namespace {
 
 
-int Scaled(int n) { return static_cast<int>(RoundReal(FontScale * n)); }
 
 int RowTop(int r) { return 63 + 34 * r; }
 
@@ -30,7 +28,7 @@ constexpr int kFirstMedalLeft = 284;  // the first medal, right of the missions
 
 void Text(Canvas& c, int x, int y, const std::string& text, const char* font, int size, const QColor& colour,
           bool bold) {
-  c.Font = CanvasFont{font, Scaled(size), colour, bold};
+  c.Font = CanvasFont{font, FontSize(size), colour, bold};
   c.TextOut(x, y, text);
 }
 
@@ -60,7 +58,7 @@ void DrawMedals(Canvas& c, const ScoreRecord& row, int y) {
 // The text cut at the right edge `right` of its column, so a wide name leaves its
 // neighbours' columns alone.
 void ColumnText(Canvas& c, int x, int right, int y, const std::string& text) {
-  c.Font = CanvasFont{"ARIAL", Scaled(10), GameColour::Navy, false};
+  c.Font = CanvasFont{"ARIAL", FontSize(10), GameColour::Navy, false};
   c.TextOut(x, y, FitToColumn(c, text, right - x));
 }
 
@@ -188,7 +186,7 @@ void ClearScoreTable() {
 }
 
 void TF88_SKOR::ShowTable(u8 t) {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   CheckTableFile(t);
   SetCaption(lbIME, ScoreTableTitle(t));
   ShownScoreTable = t;
@@ -200,7 +198,7 @@ void TF88_SKOR::ctMISClick() { ShowTable(2); }
 void TF88_SKOR::btCAMClick() { ShowTable(3); }
 
 void TF88_SKOR::btCLEANClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   const std::string question =
       std::string(" Are you sure you want to delete ") + ScoreTableName(ShownTable()) + "\r Score Table?";
   if (!AskYesNo(question)) return;
@@ -214,11 +212,11 @@ void TF88_SKOR::btCLEANClick() {
 }
 
 void TF88_SKOR::btSUBMITClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   FSUBMIT->ShowModal();
 }
 
 void TF88_SKOR::btOKClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   Close();
 }

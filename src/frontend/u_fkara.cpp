@@ -1,7 +1,6 @@
 #include "frontend/u_fkara.h"
 
 #include "core/clock.h"
-#include "core/rounding.h"
 #include "display/game_forms.h"
 #include "display/graphics.h"
 #include "frontend/startup.h"
@@ -72,7 +71,7 @@ void TF0_KARA::FormActivate() {
 void TF0_KARA::EnsureScreenMode800x600() {
   Canvas& c = canvas();
   c.Font.Name = "CURIER NEW";
-  c.Font.Size = static_cast<int>(RoundReal(FontScale * 8));
+  c.Font.Size = FontSize(8);
   c.Font.Bold = true;
   c.Font.Color = GameColour::Black;
   c.Brush.Style = BrushStyle::Clear;

@@ -139,7 +139,7 @@ MailRequest SubmitMail() {
 }
 
 void TFSUBMIT::btSENDClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   // A table the game has not made yet goes as an empty one: the mail program refuses a
   // file that does not exist.
   try {
@@ -160,11 +160,11 @@ void ClearSubmitForm() {
 }
 
 void TFSUBMIT::btCANCELClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   ClearSubmitForm();
 }
 
 void TFSUBMIT::btBACKClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   Close();
 }

@@ -366,9 +366,9 @@ void TFTUTOR::btNEXTClick() {
     PC->setCurrentIndex(6);
     btNEXT->setEnabled(false);
     ShowTutorPagePicture();
-    PlaySoundEffect(253);
+    PlaySoundEffect(ClickSound);
   } else {
-    PlaySoundEffect(253);
+    PlaySoundEffect(ClickSound);
   }
 }
 
@@ -378,7 +378,7 @@ void TFTUTOR::btBACKClick() {
     PC->setCurrentIndex(0);
     btBACK->setEnabled(false);
     ShowTutorPagePicture();
-    PlaySoundEffect(253);
+    PlaySoundEffect(ClickSound);
   } else if (page >= 2 && page <= 5) {
     PC->setCurrentIndex(page - 1);
     ShowTutorPagePicture();
@@ -387,12 +387,12 @@ void TFTUTOR::btBACKClick() {
     ShowTutorPagePicture();
     btNEXT->setEnabled(true);
   } else {
-    PlaySoundEffect(253);
+    PlaySoundEffect(ClickSound);
   }
 }
 
 void TFTUTOR::btCLOSEClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   btNEXT->setEnabled(true);
   btBACK->setEnabled(true);
   PC->setCurrentIndex(0);

@@ -38,7 +38,7 @@ struct CanvasFont {
 // The game's colour names.
 namespace GameColour {
 inline const QColor Black{0, 0, 0}, Navy{0, 0, 128}, Blue{0, 0, 255}, Green{0, 128, 0}, Red{255, 0, 0},
-    Yellow{255, 255, 0}, Silver{192, 192, 192}, White{255, 255, 255};
+    Yellow{255, 255, 0}, Silver{192, 192, 192}, Grey{128, 128, 128}, White{255, 255, 255};
 }
 
 class Canvas {

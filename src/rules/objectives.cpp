@@ -13,7 +13,6 @@ void (*RecordCampaignMissionHook)() = RecordCampaignMission;
 
 namespace {
 
-constexpr u16 SideSlots = 100;
 constexpr u8 CampaignListLength = 16;  // the mission codes a campaign row holds
 
 constexpr u8 ComputerLoss = 2;  // the Side of a LossLog entry for a computer unit destroyed

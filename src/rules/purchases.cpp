@@ -5,6 +5,7 @@
 #include "rules/ports.h"
 #include "rules/score.h"
 #include "rules/screen.h"
+#include "rules/soundcodes.h"
 #include "state/gamestate.h"
 #include "state/purchaselist.h"
 #include "state/scenario.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
-constexpr u8 PlayerSlots = 100;
 constexpr u8 TwoCellShipLimit = 14;  // cruisers, battleships and carriers of one type
 constexpr u8 UnitLimit = 20;         // every other type
-constexpr u8 PurchaseSound = 254;
-constexpr u8 FinishSound = 253;
 
 constexpr u8 OutOfResources = 57;
 constexpr u8 NoFreeLandNearPorts = 250;
@@ -66,7 +64,7 @@ u8 AirBaseWarning(u8 type) {
 
 // Units of the type in play, bought at an earlier opening of the screen or from the start.
 u8 UnitsInPlay(u8 type) {
-  const u8 last = std::min(GNOBROD, PlayerSlots);
+  const u8 last = std::min(GNOBROD, SideSlots);
   u8 count = 0;
   for (u16 slot = 1; slot <= last; ++slot) {
     const UnitRecord& u = OBJ[PlayerUnitBase + slot];
@@ -116,7 +114,7 @@ void RemoveUnit(u8 type, u8 row) {
 }
 
 bool AnyPlayerUnitInPlay() {
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot)
+  for (u16 slot = 1; slot <= SideSlots; ++slot)
     if (OBJ[PlayerUnitBase + slot].Active != 0) return true;
   return false;
 }
@@ -133,17 +131,17 @@ void BuyOrRemoveUnit(u8 type, bool buy) {
 }
 
 void BuyUnitOfRow(u8 row) {
-  TheScreen().PlaySound(PurchaseSound);
+  TheScreen().PlaySound(PurchaseClickSound);
   BuyOrRemoveUnit(PurchaseRowToType(row), true);
 }
 
 void RemoveUnitOfRow(u8 row) {
-  TheScreen().PlaySound(PurchaseSound);
+  TheScreen().PlaySound(PurchaseClickSound);
   BuyOrRemoveUnit(PurchaseRowToType(row), false);
 }
 
 PurchaseExit FinishPurchases(const std::function<void(const std::string&)>& setCaption) {
-  TheScreen().PlaySound(FinishSound);
+  TheScreen().PlaySound(ClickSound);
   if (setCaption) setCaption("GENERATING NAMES...");
   CreatePurchasedUnits();
   if (setCaption) setCaption("FINISH");
@@ -156,7 +154,7 @@ PurchaseExit FinishPurchases(const std::function<void(const std::string&)>& setC
 
 bool SendBackPlanesWithoutLand() {
   if (WaitingPlaneCount() == 0 || AnyCellForAirUnit(PortOwnerPlayer)) return false;
-  for (u16 slot = 1; slot <= PlayerSlots; ++slot) {
+  for (u16 slot = 1; slot <= SideSlots; ++slot) {
     UnitRecord& u = OBJ[PlayerUnitBase + slot];
     if (!IsWaitingPlane(u)) continue;
     PlayerProductionPoints += UnitTypes[u.TIP].Price;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr u8 EnemySlotCount = 100;  // computer units are EnemyUnitBase + 1 .. + 100
 
 bool IsPortArtilleryType(u8 type) { return type >= 100 && type <= 109; }
 
@@ -32,7 +31,7 @@ u8 HomeZoneOfSide(u8 side) {
 
 void BuildAiGroups() {
   const u8 home = HomeZoneOfSide(EnemySide);
-  const u16 last = EnemyUnitBase + std::min(EnemyShipCount, EnemySlotCount);
+  const u16 last = EnemyUnitBase + std::min(EnemyShipCount, SideSlots);
   for (u16 id = EnemyUnitBase + 1; id <= last; ++id) {
     UnitRecord& unit = OBJ[id];
     if (IsPortArtilleryType(unit.TIP)) continue;

@@ -16,7 +16,6 @@ u16 ComputerUpgradeBudget = 0;
 namespace {
 
 constexpr int ForceGroups = 20;
-constexpr int SideSlots = 100;
 
 struct ForceGroup {
   u8 typeA = 0, countA = 0, typeB = 0, countB = 0;

@@ -14,6 +14,7 @@ constexpr u16 EnemyUnitBase = 60200;
 constexpr u16 FirstUnitId = 60001;
 constexpr u16 LastUnitId = 60400;
 constexpr u16 SternOffset = 100;  // id + 100 is the stern record of a two-cell ship
+constexpr u8 SideSlots = 100;     // a side's units are its base + 1 .. + 100
 
 struct UnitRecord {
   u16 Id = 0;  // only in saved games

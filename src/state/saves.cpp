@@ -111,7 +111,6 @@ SaveRecord ReadSaveRecord(ByteReader& in) {
 
 namespace {
 
-constexpr u8 SideSlots = 100;
 constexpr long LossLogFirstRecord = 2;
 constexpr long LossLogChunkBytes = 12;
 constexpr long CampaignRecordIndex = 19;

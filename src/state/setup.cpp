@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr u8 SideSlots = 100;
 constexpr u8 FirstPlayableZone = 5;
 constexpr u8 PortZoneSize = 6;
 constexpr u8 AircraftHeading = 6;

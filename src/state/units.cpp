@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr u8 SideSlots = 100;
 
 u16 SideBase(u16 id) { return IsPlayerUnitId(id) ? PlayerUnitBase : EnemyUnitBase; }
 

@@ -421,7 +421,6 @@ TEST_F(InfoPanelTest, TheStripCountsTheUnitsThatHaveActed) {
   QImage screen(800, 600, QImage::Format_RGB32);
   screen.fill(kBlack);
   Canvas canvas(&screen);
-  Surfaces.Screen = &canvas;
   // Fifteen slots: three destroyed, and five of the twelve in play have acted (not the
   // first five: the strip is a gauge).
   GNOBROD = 15;
@@ -429,7 +428,7 @@ TEST_F(InfoPanelTest, TheStripCountsTheUnitsThatHaveActed) {
   for (u16 s : {3, 8, 11}) OBJ[60000 + s].Active = 0;
   for (u16 s : {2, 5, 8, 9, 13, 14}) OBJ[60000 + s].Acted = 1;  // 8 is not in play
   OBJ[60004].X = 0;  // a plane waiting for deployment is in play
-  DrawShipStatusStrip();
+  DrawShipStatusStripOn(canvas);
   Reference r{QImage(800, 600, QImage::Format_RGB32), {}};
   r.image.fill(kBlack);
   Box(r.image, 0, 592, 595, 598, kGrey);
