@@ -163,9 +163,11 @@ void Form::ShowModal() {
 }
 
 void Form::Close() {
-  if (!isVisible()) return;
+  // A form closed while hidden (the game screen behind the purchases) still runs its close:
+  // what it holds is released, and its next showing starts afresh.
+  const bool visible = isVisible();
   Closed();
-  hide();
+  if (visible) hide();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

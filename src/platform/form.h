@@ -37,6 +37,7 @@ class Form : public QWidget {
   void Show();
   // Shows the form modally; returns once it is closed.
   void ShowModal();
+  // Runs OnClose and hides the form; a hidden form runs its OnClose as well.
   void Close();
   void BringToFront();
 

@@ -103,6 +103,29 @@ TEST(Form, ActivationRunsAgainWhenAMessageBoxOrNestedModalsClose) {
   a.Close();
 }
 
+// A form hidden behind another (the game screen behind the purchases) and closed so runs its
+// close as a shown one does, and the form on top stays the active one; shown again, it is
+// active once more.
+TEST(Form, AFormClosedWhileHiddenRunsItsClose) {
+  TestApp();
+  Hooks hooks;
+  Form screen("Screen"), top("Top");
+  screen.OnActivate = [] { Record("screen activate"); };
+  screen.OnClose = [] { Record("screen close"); };
+  top.OnActivate = [] { Record("top activate"); };
+  screen.Show();
+  top.Show();
+  screen.hide();
+  screen.Close();
+  EXPECT_FALSE(screen.isVisible());
+  EXPECT_EQ(Form::Active(), &top);
+  top.Close();
+  screen.Show();
+  const std::vector<std::string> want = {"screen activate", "top activate", "screen close", "screen activate"};
+  EXPECT_EQ(events, want);
+  screen.Close();
+}
+
 TEST(Form, ADisabledFormTakesNoInputAndKeyPreviewSeesKeysFirst) {
   TestApp();
   Hooks hooks;
