@@ -45,6 +45,9 @@ class Form : public QWidget {
   // looks the same.
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Whether mouse and key input reach the form now: an enabled form takes it, unless the
+  // form refuses it for a while of its own.
+  virtual bool TakesInput() const { return enabled_; }
 
   bool IsModal() const { return loop_ != nullptr; }
   // How many times the form has been shown (made visible) so far.
@@ -66,11 +69,17 @@ class Form : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The window system (a window manager's tiling or un-maximise) may make the window
+  // smaller: it goes back to its size at once.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend void RunModalOverActiveForm(const std::function<void()>& body);
   void Activate();
   void ShowWindow();
+  // Puts the form back to its fixed size, and to its place: centred on a larger screen; on
+  // one of its size, or a smaller one, at the top left.
+  void KeepSizeAndPlace();
   void WaitUntilExposed();
   void Closed();
   void CanvasChanged(const QRect& area);
@@ -83,6 +92,7 @@ class Form : public QWidget {
   bool inPaint_ = false;
   bool flushing_ = false;
   bool painted_ = false;  // since it was last shown
+  bool resizeBackPending_ = false;
   int showings_ = 0;
   QEventLoop* loop_ = nullptr;
 };

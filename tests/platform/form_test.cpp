@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +33,17 @@ struct Hooks {
     InstallMessageBoxHook([](const std::string& text) { Record("box: " + text); });
   }
   ~Hooks() { InstallMessageBoxHook(nullptr); }
+};
+
+// The sizes a widget was given, in order.
+struct SizeLog : QObject {
+  std::vector<QSize> sizes;
+  explicit SizeLog(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+  bool Saw(QSize size) const { return std::find(sizes.begin(), sizes.end(), size) != sizes.end(); }
 };
 
 }  // namespace
@@ -123,6 +137,26 @@ TEST(Form, AFormClosedWhileHiddenRunsItsClose) {
   screen.Show();
   const std::vector<std::string> want = {"screen activate", "top activate", "screen close", "screen activate"};
   EXPECT_EQ(events, want);
+  screen.Close();
+}
+
+// The window system may shrink or move a window (a window manager's tiling or un-maximise):
+// a form goes back to its size at once, and to its place when it is activated again.
+TEST(Form, AFormKeepsItsSizeAndPlace) {
+  TestApp();
+  Hooks hooks;
+  Form screen("Screen");
+  screen.Show();
+  const QRect home = screen.geometry();
+  ASSERT_EQ(home.size(), QSize(Form::kWidth, Form::kHeight));
+  SizeLog log(screen);
+  screen.windowHandle()->resize(400, 300);
+  ASSERT_TRUE(RunUntil([&] { return log.Saw(QSize(400, 300)); }, 500)) << "the window system's resize reached the form";
+  EXPECT_TRUE(RunUntil([&] { return screen.geometry() == home; }, 1000)) << screen.width() << " x " << screen.height();
+  screen.windowHandle()->setPosition(home.topLeft() + QPoint(50, 40));
+  ASSERT_TRUE(RunUntil([&] { return screen.pos() != home.topLeft(); }, 500));
+  ShowMessage("over it");  // its close activates the form again
+  EXPECT_EQ(screen.geometry(), home);
   screen.Close();
 }
 
