@@ -176,10 +176,23 @@ void Form::ShowModal() {
     if (isVisible()) Activate();
     if (isVisible() && !terminating) loop.exec();
     loop_ = nullptr;
-    setWindowModality(Qt::NonModal);
+    if (keptShown_ && isVisible()) {
+      keptShown_ = false;
+      return;  // modal to the window system until its close hides it
+    }
+    keptShown_ = false;
     if (isVisible()) hide();
+    // Only once hidden: the window system forgets a modal window as it hides it, and one
+    // made modeless first would stay on its list of modal windows.
+    setWindowModality(Qt::NonModal);
     Forget(this);
   });
+}
+
+void Form::EndModal() {
+  if (!loop_) return;
+  keptShown_ = true;
+  loop_->exit();
 }
 
 void Form::Close() {
@@ -188,6 +201,7 @@ void Form::Close() {
   const bool visible = isVisible();
   Closed();
   if (visible) hide();
+  if (!loop_ && windowModality() != Qt::NonModal) setWindowModality(Qt::NonModal);  // left by EndModal
 }
 
 void Form::closeEvent(QCloseEvent* event) {

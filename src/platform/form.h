@@ -39,6 +39,9 @@ class Form : public QWidget {
   void ShowModal();
   // Runs OnClose and hides the form; a hidden form runs its OnClose as well.
   void Close();
+  // Ends the form's modal loop without closing it: ShowModal returns, and the form stays on
+  // the screen, active, until it is closed.
+  void EndModal();
   void BringToFront();
 
   // A disabled form takes no mouse or key input; unlike a disabled widget it still
@@ -93,6 +96,7 @@ class Form : public QWidget {
   bool flushing_ = false;
   bool painted_ = false;  // since it was last shown
   bool resizeBackPending_ = false;
+  bool keptShown_ = false;  // its modal loop ended by EndModal
   int showings_ = 0;
   QEventLoop* loop_ = nullptr;
 };

@@ -160,6 +160,38 @@ TEST(Form, AFormKeepsItsSizeAndPlace) {
   screen.Close();
 }
 
+// A modal form whose loop is ended without closing it stays on the screen and active, also
+// under another modal form; its close then lets the form below it take over, and no window
+// is left modal to the window system.
+TEST(Form, AModalFormEndedWithoutClosingStaysUntilItCloses) {
+  TestApp();
+  Hooks hooks;
+  Form below("Below"), end("End"), note("Note");
+  below.OnActivate = [] { Record("below activate"); };
+  end.OnActivate = [&] {
+    Record("end activate");
+    if (end.IsModal()) QTimer::singleShot(0, &end, [&] { end.EndModal(); });
+  };
+  note.OnActivate = [&] { QTimer::singleShot(0, &note, [&] { note.Close(); }); };
+  below.Show();
+  for (int round = 1; round <= 2; ++round) {
+    end.ShowModal();
+    EXPECT_TRUE(end.isVisible());
+    EXPECT_FALSE(end.IsModal());
+    EXPECT_EQ(Form::Active(), &end);
+    note.ShowModal();
+    EXPECT_EQ(Form::Active(), &end);
+    end.Close();
+    EXPECT_FALSE(end.isVisible());
+    EXPECT_EQ(Form::Active(), &below);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << round;
+  }
+  const std::vector<std::string> want = {"below activate", "end activate", "end activate", "below activate",
+                                         "end activate",   "end activate", "below activate"};
+  EXPECT_EQ(events, want);
+  below.Close();
+}
+
 TEST(Form, ADisabledFormTakesNoInputAndKeyPreviewSeesKeysFirst) {
   TestApp();
   Hooks hooks;
