@@ -150,6 +150,9 @@ TForm1::TForm1() : Form("Form1") {
 
   StatusStrip = new PaintBox(this, 0, StatusStripTop, kStripWidth, StatusStripBottom - StatusStripTop);
   StatusStrip->SetColor(Grey);
+  // The strip is only a picture: its lower rows lie over the bottom edge strip, which must
+  // see the mouse there, and above it the form does.
+  StatusStrip->setAttribute(Qt::WA_TransparentForMouseEvents);
   SMPBox = new PaintBox(this, 592, 3, 200, 200);
   SMPBox->SetColor(GameColour::Navy);
   SMPBox->setCursor(Qt::CrossCursor);
@@ -213,7 +216,7 @@ TForm1::TForm1() : Form("Form1") {
   connect(BTinfo, &QPushButton::clicked, this, [this] { BTinfoClick(); });
 
   auto* stop = new StopScrollFilter(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{this, StatusStrip, SMPBox, ISPIS, PBAVION, Panel1, LBinfo->viewport(), btHQ,
+  for (QWidget* w : std::initializer_list<QWidget*>{this, SMPBox, ISPIS, PBAVION, Panel1, LBinfo->viewport(), btHQ,
                                                      sbtSTR, BTinfo, btSTAND, BtREPAIR}) {
     w->setMouseTracking(true);
     w->installEventFilter(stop);

@@ -49,6 +49,10 @@ class TForm1 : public Form, public MapScreen {
   QPoint RubberBandStart, RubberBandEnd;
   u16 ScrollDirection = 0;  // 1 west, 2 east, 3 north, 4 south
 
+  // A mission is on the screen: from the activation that opens it until the screen closes,
+  // also while the screen is hidden behind the purchases.
+  bool HoldsMission() const { return activated_; }
+
   // ---- handlers ----
   void FormActivate();
   void FormPaint();
@@ -106,7 +110,7 @@ class TForm1 : public Form, public MapScreen {
   bool settingUp_ = false;     // the turn-0 or load set-up is running
   bool loadSetUpDone_ = false; // the set-up of the load that JustLoaded tells of has run
   bool exiting_ = false;
-  bool activated_ = false;     // since it was last shown
+  bool activated_ = false;     // since it was last shown, until it closes
   QImage stripScratch_;        // the ship status strip is drawn here first
   QPixmap panelStrip_;         // the picture at the panel's foot, read at the first paint
 };

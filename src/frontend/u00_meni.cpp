@@ -69,6 +69,8 @@ TF2_MENI::TF2_MENI() : Form("F2_MENI") {
   });
 }
 
+bool TF2_MENI::TakesInput() const { return Form::TakesInput() && !(Form1 && Form1->HoldsMission()); }
+
 void TF2_MENI::FormActivate() {
   const bool firstActivation = StartupFormShown == 0;
   if (firstActivation) F0_KARA->ShowModal();

@@ -25,6 +25,10 @@ class TF2_MENI : public Form {
   QPushButton* SBtABOUT;
   QPushButton* SBtEXIT;
 
+  // While a mission is under way the menu behind it takes no click or key, even where a
+  // window over it leaves it uncovered.
+  bool TakesInput() const override;
+
   void FormActivate();
   void FormPaint();
   void SBtDEATHClick();

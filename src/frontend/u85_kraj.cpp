@@ -251,6 +251,9 @@ void TF85_KRAJ::ShowNamePrompt(bool shown) {
 void LoadEndMedalImages() { CutMedalImages(EndMedalImages); }
 
 void TF85_KRAJ::FormActivate() {
+  // Active again once it has been left, under the next mission's announcement: it only
+  // waits to close.
+  if (!IsModal()) return;
   // Shown again over the hall of fame's return: the name is in, only the picture stays.
   if (SBttOK2->isVisible()) return;
   EndFormFullPaint = 1;
@@ -374,7 +377,9 @@ void TF85_KRAJ::SBttOK2Click() {
 }
 
 void LeaveEndForm() {
-  if (F85_KRAJ) F85_KRAJ->Close();
+  // The form stays on the screen until the way on closes it: the next mission of a
+  // campaign is announced over it.
+  if (F85_KRAJ) F85_KRAJ->EndModal();
   if (pending) return;
   pending = true;
   QTimer::singleShot(0, qApp, RunWhenHandlersReturned);
@@ -389,10 +394,8 @@ void ContinueAfterMission() {
   f.lbTEXT->show();
   f.SBtOK->show();
   f.SBttOK2->hide();
-  if (Form1) Form1->Close();
-  f.Close();
+  std::string problem;
   if (next == AfterMission::Briefing) {
-    std::string problem;
     try {
       const u16 number = ScenarioNumberForCode(ScenarioCode);
       if (number == 0) problem = "The scenario file holds no mission " + std::to_string(ScenarioCode) + " for the campaign.";
@@ -400,9 +403,16 @@ void ContinueAfterMission() {
     } catch (const DataFileError& e) {
       problem = e.what();
     }
+    // Announced over the end form, before it and the game screen close.
     if (problem.empty()) {
       MessageCode = 55;
       F70_PORUKA->ShowModal();
+    }
+  }
+  if (Form1) Form1->Close();
+  f.Close();
+  if (next == AfterMission::Briefing) {
+    if (problem.empty()) {
       F08_UVOD->ShowModal();
       return;
     }

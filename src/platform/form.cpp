@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -44,9 +45,9 @@ class FormInputFilter : public QObject {
       case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
       case QEvent::KeyRelease:
-        return !form->Enabled();
+        return !form->TakesInput();
       case QEvent::KeyPress:
-        if (!form->Enabled()) return true;
+        if (!form->TakesInput()) return true;
         if (form->OnKeyDown && IsFirstReceiver(object, form)) {
           auto* key = static_cast<QKeyEvent*>(event);
           int code = key->key();
@@ -100,13 +101,31 @@ Form::~Form() {
 
 Form* Form::Active() { return active; }
 
-void Form::ShowWindow() {
+void Form::KeepSizeAndPlace() {
+  // Every form has a fixed size: 800 x 600, or its own (the message form, the tutorial).
+  const QSize size = minimumSize();
+  if (this->size() != size) resize(size);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    // Centred on a larger screen; on one of its size, or a smaller one, at the top left.
-    QRect area = screen->geometry();
-    const bool larger = area.width() > width() && area.height() > height();
-    move(larger ? area.center() - rect().center() : area.topLeft());
+    const QRect area = screen->geometry();
+    const bool larger = area.width() > size.width() && area.height() > size.height();
+    const QPoint place = larger ? area.center() - QRect(QPoint(), size).center() : area.topLeft();
+    if (pos() != place) move(place);
   }
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!isVisible() || size() == minimumSize() || resizeBackPending_) return;
+  // Not inside the window system's own resize: once it is done.
+  resizeBackPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    resizeBackPending_ = false;
+    if (isVisible()) KeepSizeAndPlace();
+  });
+}
+
+void Form::ShowWindow() {
+  KeepSizeAndPlace();
   painted_ = isVisible() && painted_;
   if (!isVisible()) ++showings_;
   show();
@@ -129,6 +148,7 @@ void Form::Activate() {
   if (active == this || terminating) return;
   active = this;
   lastActive = this;
+  KeepSizeAndPlace();
   BringToFront();
   if (OnActivate) OnActivate();
 }
@@ -156,16 +176,32 @@ void Form::ShowModal() {
     if (isVisible()) Activate();
     if (isVisible() && !terminating) loop.exec();
     loop_ = nullptr;
-    setWindowModality(Qt::NonModal);
+    if (keptShown_ && isVisible()) {
+      keptShown_ = false;
+      return;  // modal to the window system until its close hides it
+    }
+    keptShown_ = false;
     if (isVisible()) hide();
+    // Only once hidden: the window system forgets a modal window as it hides it, and one
+    // made modeless first would stay on its list of modal windows.
+    setWindowModality(Qt::NonModal);
     Forget(this);
   });
 }
 
+void Form::EndModal() {
+  if (!loop_) return;
+  keptShown_ = true;
+  loop_->exit();
+}
+
 void Form::Close() {
-  if (!isVisible()) return;
+  // A form closed while hidden (the game screen behind the purchases) still runs its close:
+  // what it holds is released, and its next showing starts afresh.
+  const bool visible = isVisible();
   Closed();
-  hide();
+  if (visible) hide();
+  if (!loop_ && windowModality() != Qt::NonModal) setWindowModality(Qt::NonModal);  // left by EndModal
 }
 
 void Form::closeEvent(QCloseEvent* event) {

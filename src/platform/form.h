@@ -37,13 +37,20 @@ class Form : public QWidget {
   void Show();
   // Shows the form modally; returns once it is closed.
   void ShowModal();
+  // Runs OnClose and hides the form; a hidden form runs its OnClose as well.
   void Close();
+  // Ends the form's modal loop without closing it: ShowModal returns, and the form stays on
+  // the screen, active, until it is closed.
+  void EndModal();
   void BringToFront();
 
   // A disabled form takes no mouse or key input; unlike a disabled widget it still
   // looks the same.
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Whether mouse and key input reach the form now: an enabled form takes it, unless the
+  // form refuses it for a while of its own.
+  virtual bool TakesInput() const { return enabled_; }
 
   bool IsModal() const { return loop_ != nullptr; }
   // How many times the form has been shown (made visible) so far.
@@ -65,11 +72,17 @@ class Form : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The window system (a window manager's tiling or un-maximise) may make the window
+  // smaller: it goes back to its size at once.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend void RunModalOverActiveForm(const std::function<void()>& body);
   void Activate();
   void ShowWindow();
+  // Puts the form back to its fixed size, and to its place: centred on a larger screen; on
+  // one of its size, or a smaller one, at the top left.
+  void KeepSizeAndPlace();
   void WaitUntilExposed();
   void Closed();
   void CanvasChanged(const QRect& area);
@@ -82,6 +95,8 @@ class Form : public QWidget {
   bool inPaint_ = false;
   bool flushing_ = false;
   bool painted_ = false;  // since it was last shown
+  bool resizeBackPending_ = false;
+  bool keptShown_ = false;  // its modal loop ended by EndModal
   int showings_ = 0;
   QEventLoop* loop_ = nullptr;
 };

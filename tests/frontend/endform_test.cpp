@@ -69,7 +69,7 @@ struct EndingScreen : RecordingScreen {
 // A player that answers whatever form is active, one step each time it looks.
 struct Player {
   std::vector<std::string> road;  // the forms met, in order
-  std::function<void()> atEndForm, atHallOfFame, atBriefing;
+  std::function<void()> atEndForm, atHallOfFame, atBriefing, atMessage;
   std::string name = "NELSON";
   std::vector<std::string> refusedNames;  // typed first, one at each prompt
 
@@ -113,6 +113,7 @@ struct Player {
       QTest::mouseClick(F88_SKOR->btOK, Qt::LeftButton);
     } else if (active == F70_PORUKA) {
       road.push_back("message " + std::to_string(MessageCode) + " " + F70_PORUKA->Caption);
+      if (atMessage) atMessage();
       QTest::mouseClick(F70_PORUKA, Qt::LeftButton);
     } else if (active == F08_UVOD) {
       road.push_back("briefing");
@@ -374,7 +375,13 @@ TEST_F(EndForm, ACampaignGoesOnToItsNextMissionAndEndsInTheHallOfFame) {
     EXPECT_EQ(CampaignState.Finished, 0);
     Shot(*F85_KRAJ, "end_form_campaign_mission");
   };
+  // The next mission is announced over the end form, which closes only then.
+  player.atMessage = [&] {
+    EXPECT_TRUE(F85_KRAJ->isVisible());
+    Shot(*F85_KRAJ, "end_form_under_next_mission");
+  };
   player.atBriefing = [&] {
+    EXPECT_FALSE(F85_KRAJ->isVisible());
     EXPECT_EQ(ScenarioCode, japan->CampaignCodes[3]);
     EXPECT_EQ(CampaignState.MissionIndex, 3);
     EXPECT_EQ(Caption(F08_UVOD->LbIMEsc), next.Name.str());
@@ -395,7 +402,7 @@ TEST_F(EndForm, ACampaignGoesOnToItsNextMissionAndEndsInTheHallOfFame) {
   startCampaignMission(static_cast<u8>(last));
   const u16 before = CampaignState.Score;
   player.road.clear();
-  player.atBriefing = nullptr;
+  player.atBriefing = player.atMessage = nullptr;
   player.name = "YAMAMOTO";
   player.atEndForm = [&] {
     EXPECT_EQ(CampaignState.Finished, 1);

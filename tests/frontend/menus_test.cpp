@@ -231,6 +231,48 @@ TEST(Menus, AboutShowsTheMessageWithTheVersionAndTheSettingsAddress) {
   fs::remove_all(folder);
 }
 
+// While a mission is under way the menu behind the game screen takes no click or key, also
+// while the screen is hidden behind the purchases; once the screen has closed it does again.
+TEST(Menus, TheMenuTakesNoInputWhileAMissionIsUnderWay) {
+  Menus m;
+  std::vector<std::string> opened;  // what the menu's buttons opened
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (F70_PORUKA->isVisible()) {
+      opened.push_back("message " + std::to_string(MessageCode));
+      F70_PORUKA->Close();
+    }
+    if (F130_TEKST->isVisible()) {
+      opened.push_back("difficulty");
+      F130_TEKST->Close();
+    }
+  });
+  answer.start(5);
+  GameType = 3;
+  Difficulty = 2;
+  ScenarioCode = 42;
+  F08_UVOD->Show();
+  F08_UVOD->Close();
+  Form1->Show();  // its first turn's banner is answered too
+  ASSERT_TRUE(RunUntil([] { return Form::Active() == Form1 && !F70_PORUKA->isVisible(); }));
+  opened.clear();
+  const auto tryTheMenu = [] {
+    Click(F2_MENI->SBtABOUT);
+    Click(F2_MENI->BTsSCEN);
+    F2_MENI->SBtABOUT->setFocus();
+    QTest::keyClick(F2_MENI->SBtABOUT, Qt::Key_Space);
+    RunUntil([] { return false; }, 50);
+  };
+  tryTheMenu();
+  Form1->hide();  // the purchases over the HQ
+  tryTheMenu();
+  EXPECT_TRUE(opened.empty()) << opened.front();
+  Form1->Close();
+  F2_MENI->Show();
+  Click(F2_MENI->SBtABOUT);
+  EXPECT_EQ(opened, std::vector<std::string>{"message 53"});
+}
+
 TEST(Menus, HallOfFameAlwaysOpensOnTheDeathMatchTable) {
   Menus m;
   ShownScoreTable = 3;

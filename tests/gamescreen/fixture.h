@@ -71,14 +71,18 @@ struct GameScreen : ::testing::Test {
     InstallClock(nullptr);
   }
 
-  // The first mission of a campaign, set up by the briefing, and the game screen opened on it.
-  void StartMission(u8 code = 42) {
+  // The first mission of a campaign, set up by the briefing at turn 0.
+  static void BriefMission(u8 code) {
     GameType = 3;
     Difficulty = 2;
     ScenarioCode = code;
     CampaignState.Name = "TEST CAMPAIGN";
     F08_UVOD->Show();
     F08_UVOD->Close();
+  }
+  // The same, and the game screen opened on it.
+  void StartMission(u8 code = 42) {
+    BriefMission(code);
     Form1->Show();
   }
 

@@ -79,6 +79,32 @@ TEST_F(Board, EdgeScrollingMovesOneCellAndStopsAtTheEdge) {
   EXPECT_FALSE(Form1->T1SKROL->isActive());
 }
 
+// The ship status strip lies over the left part of the bottom strip: the mouse anywhere on
+// the bottom strip still scrolls south, and the ship status strip still shows whole.
+TEST_F(Board, TheBottomStripScrollsUnderTheShipStatusStrip) {
+  Place(P1, Destroyer, 5, 5);
+  Open();
+  const QRect bottom = Form1->Pdole->geometry();
+  ASSERT_TRUE(bottom.intersects(Form1->StatusStrip->geometry()));
+  // (The control panel's last row lies on the bottom strip's first one right of x = 590.)
+  for (const QPoint at : {bottom.topLeft(), QPoint(300, bottom.top()), QPoint(300, bottom.top() + 1), QPoint(589, bottom.top()),
+                          QPoint(594, bottom.top() + 1), QPoint(700, bottom.top() + 2), bottom.bottomLeft(), bottom.bottomRight()}) {
+    QTest::mouseMove(Form1, QPoint(100, 100));
+    ASSERT_FALSE(Form1->T1SKROL->isActive());
+    QTest::mouseMove(Form1, at);
+    EXPECT_TRUE(Form1->T1SKROL->isActive()) << at.x() << ", " << at.y();
+    EXPECT_EQ(Form1->ScrollDirection, 4);
+  }
+  // Above the bottom strip the ship status strip is the rest of the screen: no scrolling.
+  QTest::mouseMove(Form1, QPoint(300, bottom.top() - 2));
+  EXPECT_FALSE(Form1->T1SKROL->isActive());
+  // What the screen shows of the strip left of the panel is the strip's picture.
+  const QRect strip = Form1->StatusStrip->geometry();
+  const QRect seen(strip.left(), strip.top(), Form1->Panel1->x() - strip.left(), strip.height());
+  const QImage shown = Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.copy(seen), Form1->StatusStrip->Image().convertToFormat(QImage::Format_RGB32).copy(seen.translated(-strip.topLeft())));
+}
+
 TEST_F(Board, MiniMapClickNearACornerPutsTheViewAgainstIt) {
   Place(P1, Destroyer, 5, 5);
   Open();

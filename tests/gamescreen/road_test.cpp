@@ -3,12 +3,23 @@
 // ended; then a second game in the same run.
 #include "fixture.h"
 
+#include <filesystem>
+#include <unistd.h>
+
+#include "display/minimap.h"
+#include "display/u05_kupi.h"
+#include "display/u95_hq.h"
 #include "frontend/u00_meni.h"
 #include "frontend/u04_side.h"
 #include "frontend/u130_tekst.h"
+#include "frontend/u80_uvod.h"
+#include "frontend/u85_kraj.h"
 #include "opponent/enemyphase.h"
+#include "opponent/sectors.h"
 #include "rules/fire.h"
 #include "rules/turns.h"
+#include "state/saves.h"
+#include "state/zones.h"
 
 namespace {
 
@@ -81,6 +92,7 @@ struct Road : GameScreen {
   // One move with the right mouse button, then STAND for every other unit until the turn
   // has ended and the next one begun.
   void MoveAndEndTheTurn() {
+    const i32 turn = GVREME;
     const u16 mover = GMARKobj;
     ASSERT_TRUE(IsPlayerUnitId(mover));
     const QPoint from(OBJ[mover].X, OBJ[mover].Y);
@@ -91,8 +103,8 @@ struct Road : GameScreen {
     EXPECT_EQ(OBJ[mover].Acted, 1);
     EXPECT_NE(QPoint(OBJ[mover].X, OBJ[mover].Y), from);
     Shot("road_moved");
-    for (int n = 0; n < 200 && GVREME == 1 && GameOver == 0; ++n) QTest::mouseClick(Form1->btSTAND, Qt::LeftButton);
-    EXPECT_EQ(GVREME, 2);
+    for (int n = 0; n < 200 && GVREME == turn && GameOver == 0; ++n) QTest::mouseClick(Form1->btSTAND, Qt::LeftButton);
+    EXPECT_EQ(GVREME, turn + 1);
     EXPECT_EQ(GameMode, 1);
     EXPECT_EQ(Form::Active(), Form1);
     EXPECT_FALSE(Form1->lbENDTURNPORUKA->isVisible());
@@ -119,6 +131,80 @@ TEST_F(Road, FromTheMainMenuIntoAMoveAndTheEndOfTheTurnTwice) {
   EXPECT_EQ(Form1->sbtSTR->text(), "STR") << "a new mission starts in the tactical view";
   EXPECT_EQ(GroupMode, 0);
   EXPECT_EQ(Form1->LBinfo->count(), 0);
+  MoveAndEndTheTurn();
+}
+
+// A saved game of a campaign mission on turn 3, a file in the temporary folder while it
+// lives; the game state is clean again once it is written.
+struct SavedMission {
+  std::string path;
+  explicit SavedMission(u8 code) {
+    ResetGameState();
+    ResetCampaignState();
+    GameScreen::BriefMission(code);
+    GVREME = 3;
+    path = SaveGame((std::filesystem::temp_directory_path() / ("marevia-road-" + std::to_string(getpid()))).string());
+    ResetGameState();
+    ResetCampaignState();
+    CurrentScenario = ScenarioRecord{};
+  }
+  ~SavedMission() { std::filesystem::remove(path); }
+};
+
+// The sector counts of the playable zones as they stand, and as the map in play makes them.
+std::vector<int> SectorCounts() {
+  std::vector<int> counts;
+  for (long z = 5; z <= 4 + ZoneCount && z <= AiZones.kHi; ++z) counts.push_back(AiZones[z].SectorCount);
+  return counts;
+}
+std::vector<int> SectorCountsOfTheMap() {
+  PrepareAiZones();
+  return SectorCounts();
+}
+
+// The HQ's purchase hides the game screen; a mission left from the HQ after it still lets
+// the game screen go, so the game loaded next is set up as its own: its banner and turn,
+// its map's zones and its mini-map.
+TEST_F(Road, AMissionLeftAfterAPurchaseLetsTheLoadedGameSetUp) {
+  const SavedMission save(72);
+  F2_MENI->Show();
+  PlayUpToTheGameScreen(1);
+  const i32 firstWidth = MapWidth;
+  closer.stop();  // the HQ is answered here, not sent back to the map
+  InstallYesNoHook([](const std::string&) { return true; });
+  Script leave;
+  leave.When(F95_HQ, [] { Press(F95_HQ->btBUY); });
+  leave.When(F6_KUPI, [] {
+    EXPECT_FALSE(Form1->isVisible());
+    Press(F6_KUPI->BTfinish);
+  });
+  leave.When(F95_HQ, [] { Press(F95_HQ->btEND); });
+  leave.When(F85_KRAJ, [] { Press(F85_KRAJ->SBtOK); });
+  ASSERT_TRUE(leave.Run([] { Press(Form1->btHQ); }));
+  ASSERT_TRUE(RunUntil([] { return Form::Active() == F2_MENI && !ContinueAfterMissionPending(); }));
+  InstallYesNoHook(nullptr);
+  EXPECT_FALSE(Form1->isVisible());
+
+  codes.clear();
+  closer.start(2);
+  F2_MENI->ChooseSavedGame = [&save] { return save.path; };
+  Script load;
+  load.When(F08_UVOD, [] { Press(F08_UVOD->SBTok); });
+  ASSERT_TRUE(load.Run([] { Press(F2_MENI->SBtLOAD); }));
+  ASSERT_TRUE(RunUntil([this] { return Form::Active() == Form1 && !codes.empty(); })) << "the loaded game's banner";
+  Shot("road_loaded_after_purchase");
+  EXPECT_EQ(codes, (std::vector<int>{1}));
+  EXPECT_EQ(GVREME, 4) << "the turn after the saved one starts";
+  EXPECT_EQ(JustLoaded, 0);
+  ASSERT_NE(MapWidth, firstWidth) << "the loaded game lies on a map of another size";
+  const std::vector<int> zones = SectorCounts();
+  EXPECT_EQ(zones, SectorCountsOfTheMap());
+  EXPECT_TRUE(std::any_of(zones.begin(), zones.end(), [](int n) { return n > 0; }));
+  const QRect miniMap = Form1->SMPBox->geometry();
+  const u8 scale = MiniMapScale;
+  LayoutMiniMap();
+  EXPECT_EQ(Form1->SMPBox->geometry(), miniMap);
+  EXPECT_EQ(MiniMapScale, scale);
   MoveAndEndTheTurn();
 }
 

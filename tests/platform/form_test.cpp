@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +33,17 @@ struct Hooks {
     InstallMessageBoxHook([](const std::string& text) { Record("box: " + text); });
   }
   ~Hooks() { InstallMessageBoxHook(nullptr); }
+};
+
+// The sizes a widget was given, in order.
+struct SizeLog : QObject {
+  std::vector<QSize> sizes;
+  explicit SizeLog(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+  bool Saw(QSize size) const { return std::find(sizes.begin(), sizes.end(), size) != sizes.end(); }
 };
 
 }  // namespace
@@ -101,6 +115,81 @@ TEST(Form, ActivationRunsAgainWhenAMessageBoxOrNestedModalsClose) {
   const std::vector<std::string> want = {"A", "B", "C", "box: hello\rworld", "C", "B", "A"};
   EXPECT_EQ(events, want);
   a.Close();
+}
+
+// A form hidden behind another (the game screen behind the purchases) and closed so runs its
+// close as a shown one does, and the form on top stays the active one; shown again, it is
+// active once more.
+TEST(Form, AFormClosedWhileHiddenRunsItsClose) {
+  TestApp();
+  Hooks hooks;
+  Form screen("Screen"), top("Top");
+  screen.OnActivate = [] { Record("screen activate"); };
+  screen.OnClose = [] { Record("screen close"); };
+  top.OnActivate = [] { Record("top activate"); };
+  screen.Show();
+  top.Show();
+  screen.hide();
+  screen.Close();
+  EXPECT_FALSE(screen.isVisible());
+  EXPECT_EQ(Form::Active(), &top);
+  top.Close();
+  screen.Show();
+  const std::vector<std::string> want = {"screen activate", "top activate", "screen close", "screen activate"};
+  EXPECT_EQ(events, want);
+  screen.Close();
+}
+
+// The window system may shrink or move a window (a window manager's tiling or un-maximise):
+// a form goes back to its size at once, and to its place when it is activated again.
+TEST(Form, AFormKeepsItsSizeAndPlace) {
+  TestApp();
+  Hooks hooks;
+  Form screen("Screen");
+  screen.Show();
+  const QRect home = screen.geometry();
+  ASSERT_EQ(home.size(), QSize(Form::kWidth, Form::kHeight));
+  SizeLog log(screen);
+  screen.windowHandle()->resize(400, 300);
+  ASSERT_TRUE(RunUntil([&] { return log.Saw(QSize(400, 300)); }, 500)) << "the window system's resize reached the form";
+  EXPECT_TRUE(RunUntil([&] { return screen.geometry() == home; }, 1000)) << screen.width() << " x " << screen.height();
+  screen.windowHandle()->setPosition(home.topLeft() + QPoint(50, 40));
+  ASSERT_TRUE(RunUntil([&] { return screen.pos() != home.topLeft(); }, 500));
+  ShowMessage("over it");  // its close activates the form again
+  EXPECT_EQ(screen.geometry(), home);
+  screen.Close();
+}
+
+// A modal form whose loop is ended without closing it stays on the screen and active, also
+// under another modal form; its close then lets the form below it take over, and no window
+// is left modal to the window system.
+TEST(Form, AModalFormEndedWithoutClosingStaysUntilItCloses) {
+  TestApp();
+  Hooks hooks;
+  Form below("Below"), end("End"), note("Note");
+  below.OnActivate = [] { Record("below activate"); };
+  end.OnActivate = [&] {
+    Record("end activate");
+    if (end.IsModal()) QTimer::singleShot(0, &end, [&] { end.EndModal(); });
+  };
+  note.OnActivate = [&] { QTimer::singleShot(0, &note, [&] { note.Close(); }); };
+  below.Show();
+  for (int round = 1; round <= 2; ++round) {
+    end.ShowModal();
+    EXPECT_TRUE(end.isVisible());
+    EXPECT_FALSE(end.IsModal());
+    EXPECT_EQ(Form::Active(), &end);
+    note.ShowModal();
+    EXPECT_EQ(Form::Active(), &end);
+    end.Close();
+    EXPECT_FALSE(end.isVisible());
+    EXPECT_EQ(Form::Active(), &below);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << round;
+  }
+  const std::vector<std::string> want = {"below activate", "end activate", "end activate", "below activate",
+                                         "end activate",   "end activate", "below activate"};
+  EXPECT_EQ(events, want);
+  below.Close();
 }
 
 TEST(Form, ADisabledFormTakesNoInputAndKeyPreviewSeesKeysFirst) {
