@@ -44,14 +44,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QColor Grey{128, 128, 128};
 constexpr int kMapBoxSize = 588;
 constexpr int kPanelStripHeight = 39;
 constexpr int kStripWidth = 595;  // the ground of the ship status strip
 constexpr int kGroupRouteWait = 800;
 constexpr int kFrameCount = 4;
 constexpr int kFramePause = 60;
-constexpr u8 kClick = 253;
 constexpr size_t kGroupCapacity = 49;
 
 constexpr u16 West = 1, East = 2, North = 3, South = 4;
@@ -131,7 +129,7 @@ PaintBox* MakeStrip(TForm1* form, int x, int y, int w, int h, Qt::CursorShape cu
 }  // namespace
 
 TForm1::TForm1() : Form("Form1") {
-  SetColor(Grey);
+  SetColor(GameColour::Grey);
   setFont(GameFont("CURIER NEW", 8, false));
   setMouseTracking(true);
 
@@ -149,7 +147,7 @@ TForm1::TForm1() : Form("Form1") {
   Pdesni = MakeStrip(this, 796, 0, 4, 600, Qt::SizeHorCursor, East);
 
   StatusStrip = new PaintBox(this, 0, StatusStripTop, kStripWidth, StatusStripBottom - StatusStripTop);
-  StatusStrip->SetColor(Grey);
+  StatusStrip->SetColor(GameColour::Grey);
   // The strip is only a picture: its lower rows lie over the bottom edge strip, which must
   // see the mouse there, and above it the form does.
   StatusStrip->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -349,8 +347,8 @@ void TForm1::FormPaint() {
       const UnitRecord& u = OBJ[id];
       if (u.Active != 0 && IsTwoCellType(u.TIP) && u.Heading % 2 == 1) UpdateDiagonalOverlay(id, AddOverlay);
     };
-    for (i32 i = 1; i <= GNOBROD && i <= 100; ++i) restore(static_cast<u16>(PlayerUnitBase + i));
-    for (i32 i = 1; i <= EnemyShipCount && i <= 100; ++i) restore(static_cast<u16>(EnemyUnitBase + i));
+    for (i32 i = 1; i <= GNOBROD && i <= SideSlots; ++i) restore(static_cast<u16>(PlayerUnitBase + i));
+    for (i32 i = 1; i <= EnemyShipCount && i <= SideSlots; ++i) restore(static_cast<u16>(EnemyUnitBase + i));
     JustLoaded = 0;
     loadSetUpDone_ = false;
   }
@@ -468,7 +466,7 @@ void TForm1::SMPBoxMouseDown(int x, int y) {
 }
 
 void TForm1::sbtSTRClick() {
-  PlaySoundEffect(kClick);
+  PlaySoundEffect(ClickSound);
   if (sbtSTR->text() == QLatin1String("STR") && !HasStrategicView()) return;
   ::DrawMiniMapFrame(ViewOriginX, ViewOriginY);
   const i32 n = StrategicViewCells(), d = (n - ViewColumns) / 2;
@@ -653,7 +651,7 @@ void TForm1::EKRMouseUp(int x, int y) {
     return;
   }
   GroupMode = 0;
-  for (i32 i = 1; i <= GNOBROD && i <= 100; ++i) {
+  for (i32 i = 1; i <= GNOBROD && i <= SideSlots; ++i) {
     const u16 id = static_cast<u16>(PlayerUnitBase + i);
     if (OBJ[id].Active == 0 || OBJ[id].Marked == 0) continue;
     OBJ[id].Marked = 0;
@@ -739,7 +737,7 @@ void TForm1::MoveGroup(u8 tx, u8 ty) {
 // ---- the order buttons and the rest ----
 
 void TForm1::btSTANDClick() {
-  PlaySoundEffect(kClick);
+  PlaySoundEffect(ClickSound);
   if (AirDeploymentMode != 0 || GameMode != 1 || GroupMode == 1 || !TacticalViewShown()) return;
   if (!IsOwnUnitOnMap(GMARKobj) || OBJ[GMARKobj].Acted != 0) return;
   UnitRecord& u = OBJ[GMARKobj];
@@ -783,7 +781,7 @@ void TForm1::TblinkTimer() {
 }
 
 void TForm1::btHQClick() {
-  PlaySoundEffect(kClick);
+  PlaySoundEffect(ClickSound);
   if (F95_HQ) F95_HQ->ShowModal();
 }
 

@@ -8,6 +8,7 @@
 #include "display/gamehooks.h"
 #include "display/graphics.h"
 #include "display/sound.h"
+#include "display/u1_glavni.h"
 #include "frontend/menu_forms.h"
 #include "frontend/startup.h"
 #include "frontend/u04_side.h"
@@ -40,6 +41,11 @@ QPushButton* MakeMenuButton(TF2_MENI* menu, int top, const char* caption, const 
                             .arg(colour.blue()));
   QObject::connect(button, &QPushButton::clicked, menu, [menu, handler] { (menu->*handler)(); });
   return button;
+}
+
+// Every new or loaded game starts in the tactical view: the view switch offers the strategic.
+void OfferStrategicView() {
+  if (Form1) Form1->sbtSTR->setText(QStringLiteral("STR"));
 }
 
 }  // namespace
@@ -95,14 +101,13 @@ void TF2_MENI::FormPaint() {
 }
 
 void TF2_MENI::StartNewGame(u8 kind) {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   // A new game starts clean: the mission, forces and campaign of the last game in this run
   // are gone, so its briefing sets up and shows its own mission.
   ResetGameState();
   ResetCampaignState();
   BriefingFromGame = 0;
-  // The game screen's view switch is not built yet; once it is, a new game puts its
-  // caption to "STR" here, so that every game starts in the tactical view.
+  OfferStrategicView();
   F04_SIDE->PrepareForKind(kind);
   GameOver = 0;
   GameType = kind;
@@ -134,7 +139,8 @@ std::string TF2_MENI::DLloadExecute() {
 }
 
 void TF2_MENI::SBtLOADClick() {
-  PlaySoundEffect(253);
+  OfferStrategicView();
+  PlaySoundEffect(ClickSound);
   InitUnitTypes();
   const std::string path = DLloadExecute();
   if (path.empty()) return;  // cancelled: the menu stays
@@ -149,29 +155,29 @@ void TF2_MENI::SBtLOADClick() {
 }
 
 void TF2_MENI::sbtTUTORClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   FTUTOR->ShowModal();
 }
 
 void TF2_MENI::SBtHELPClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   OpenHelpPage();
 }
 
 void TF2_MENI::sbSKORClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   ShownScoreTable = 1;
   F88_SKOR->ShowModal();
 }
 
 void TF2_MENI::SBtABOUTClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   MessageCode = 53;
   F70_PORUKA->ShowModal();
 }
 
 void TF2_MENI::SBtEXITClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   RestoreSavedDisplayMode();
   if (Form1) Form1->Close();
   TerminateApplication();

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "core/errors.h"
-#include "core/rounding.h"
 #include "display/game_forms.h"
 #include "display/gamehooks.h"
 #include "display/graphics.h"
@@ -53,7 +52,6 @@ constexpr u8 HeavyBomber = 87;  // the second BH, in row 11
 
 bool pending = false;  // a LeaveEndForm waits for the old mission's handlers
 
-int Scaled(int n) { return static_cast<int>(RoundReal(FontScale * n)); }
 
 const char* BackgroundPicture(u8 outcome, u8 side) {
   static const char* const won[4] = {"\\BMP\\MENI\\POBusa.BMP", "\\BMP\\MENI\\POBnem.BMP", "\\BMP\\MENI\\POBeng.BMP",
@@ -143,7 +141,7 @@ void DrawSummaryBlock(Canvas& c, u8 side, int left, const QColor& labelColour) {
       c.MoveTo(2, y - 1);
       c.LineTo(797, y - 1);
     }
-    c.Font = CanvasFont{"ARIAL", Scaled(7), labelColour, true};
+    c.Font = CanvasFont{"ARIAL", FontSize(7), labelColour, true};
     for (int col = 1; col <= SummaryColumns; ++col) {
       const char* label = SummaryLabels[r - 1][col - 1];
       if (*label == '\0') continue;
@@ -300,7 +298,7 @@ void TF85_KRAJ::FormPaint() {
 void DrawLossesSummary() {
   Canvas& c = F85_KRAJ->canvas();
   c.Brush.Style = BrushStyle::Clear;
-  c.Font = CanvasFont{"ARIAL", Scaled(9), GameColour::Yellow, true};
+  c.Font = CanvasFont{"ARIAL", FontSize(9), GameColour::Yellow, true};
   c.TextOut(101, 575, "LOST UNITS");
   c.TextOut(500, 575, "DESTROYED ENEMY UNITS");
   DrawSummaryBlock(c, 1, LostBlockLeft, QColor(0, 255, 255));
@@ -308,7 +306,7 @@ void DrawLossesSummary() {
 }
 
 void TF85_KRAJ::SBtOKClick() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   if (MissionOutcome == OutcomeDefeat || MissionOutcome == OutcomeAborted) {
     LeaveEndForm();
     return;
@@ -371,7 +369,7 @@ void TF85_KRAJ::edIMEKeyPress(int key) {
 }
 
 void TF85_KRAJ::SBttOK2Click() {
-  PlaySoundEffect(253);
+  PlaySoundEffect(ClickSound);
   SBttOK2->hide();
   LeaveEndForm();
 }
