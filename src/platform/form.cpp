@@ -178,7 +178,8 @@ void Form::ShowModal() {
     loop_ = nullptr;
     if (keptShown_ && isVisible()) {
       keptShown_ = false;
-      return;  // modal to the window system until its close hides it
+      modalUntilClosed_ = true;  // to the window system, until its close hides it
+      return;
     }
     keptShown_ = false;
     if (isVisible()) hide();
@@ -201,7 +202,10 @@ void Form::Close() {
   const bool visible = isVisible();
   Closed();
   if (visible) hide();
-  if (!loop_ && windowModality() != Qt::NonModal) setWindowModality(Qt::NonModal);  // left by EndModal
+  if (modalUntilClosed_) {
+    modalUntilClosed_ = false;
+    setWindowModality(Qt::NonModal);  // once hidden, as ShowModal does
+  }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

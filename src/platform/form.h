@@ -96,7 +96,8 @@ class Form : public QWidget {
   bool flushing_ = false;
   bool painted_ = false;  // since it was last shown
   bool resizeBackPending_ = false;
-  bool keptShown_ = false;  // its modal loop ended by EndModal
+  bool keptShown_ = false;         // its modal loop ended by EndModal
+  bool modalUntilClosed_ = false;  // shown on after EndModal
   int showings_ = 0;
   QEventLoop* loop_ = nullptr;
 };
