@@ -101,16 +101,19 @@ Form::~Form() {
 
 Form* Form::Active() { return active; }
 
-void Form::KeepSizeAndPlace() {
+QPoint Form::PlaceOnScreen() const {
   // Every form has a fixed size: 800 x 600, or its own (the message form, the tutorial).
   const QSize size = minimumSize();
-  if (this->size() != size) resize(size);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    const bool larger = area.width() > size.width() && area.height() > size.height();
-    const QPoint place = larger ? area.center() - QRect(QPoint(), size).center() : area.topLeft();
-    if (pos() != place) move(place);
-  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return pos();
+  const QRect area = screen->geometry();
+  const bool larger = area.width() > size.width() && area.height() > size.height();
+  return larger ? area.center() - QRect(QPoint(), size).center() : area.topLeft();
+}
+
+void Form::KeepSizeAndPlace() {
+  if (size() != minimumSize()) resize(minimumSize());
+  if (pos() != place_) move(place_);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -125,6 +128,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::ShowWindow() {
+  place_ = PlaceOnScreen();
   KeepSizeAndPlace();
   painted_ = isVisible() && painted_;
   if (!isVisible()) ++showings_;
@@ -326,5 +330,8 @@ void MoveFormsToScreenOrigin() {
   QPoint origin;
   if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (dynamic_cast<Form*>(widget)) widget->move(origin);
+    if (auto* form = dynamic_cast<Form*>(widget)) {
+      form->place_ = origin;
+      form->move(origin);
+    }
 }
