@@ -101,16 +101,19 @@ Form::~Form() {
 
 Form* Form::Active() { return active; }
 
-void Form::KeepSizeAndPlace() {
+QPoint Form::PlaceOnScreen() const {
   // Every form has a fixed size: 800 x 600, or its own (the message form, the tutorial).
   const QSize size = minimumSize();
-  if (this->size() != size) resize(size);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    const bool larger = area.width() > size.width() && area.height() > size.height();
-    const QPoint place = larger ? area.center() - QRect(QPoint(), size).center() : area.topLeft();
-    if (pos() != place) move(place);
-  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return pos();
+  const QRect area = screen->geometry();
+  const bool larger = area.width() > size.width() && area.height() > size.height();
+  return larger ? area.center() - QRect(QPoint(), size).center() : area.topLeft();
+}
+
+void Form::KeepSizeAndPlace() {
+  if (size() != minimumSize()) resize(minimumSize());
+  if (pos() != place_) move(place_);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -125,6 +128,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::ShowWindow() {
+  place_ = PlaceOnScreen();
   KeepSizeAndPlace();
   painted_ = isVisible() && painted_;
   if (!isVisible()) ++showings_;
@@ -178,7 +182,8 @@ void Form::ShowModal() {
     loop_ = nullptr;
     if (keptShown_ && isVisible()) {
       keptShown_ = false;
-      return;  // modal to the window system until its close hides it
+      modalUntilClosed_ = true;  // to the window system, until its close hides it
+      return;
     }
     keptShown_ = false;
     if (isVisible()) hide();
@@ -201,7 +206,10 @@ void Form::Close() {
   const bool visible = isVisible();
   Closed();
   if (visible) hide();
-  if (!loop_ && windowModality() != Qt::NonModal) setWindowModality(Qt::NonModal);  // left by EndModal
+  if (modalUntilClosed_) {
+    modalUntilClosed_ = false;
+    setWindowModality(Qt::NonModal);  // once hidden, as ShowModal does
+  }
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -322,5 +330,8 @@ void MoveFormsToScreenOrigin() {
   QPoint origin;
   if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (dynamic_cast<Form*>(widget)) widget->move(origin);
+    if (auto* form = dynamic_cast<Form*>(widget)) {
+      form->place_ = origin;
+      form->move(origin);
+    }
 }

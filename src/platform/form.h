@@ -78,10 +78,13 @@ class Form : public QWidget {
 
  private:
   friend void RunModalOverActiveForm(const std::function<void()>& body);
+  friend void MoveFormsToScreenOrigin();
   void Activate();
   void ShowWindow();
-  // Puts the form back to its fixed size, and to its place: centred on a larger screen; on
-  // one of its size, or a smaller one, at the top left.
+  // Where the form is shown: centred on a larger screen; on one of its size, or a smaller
+  // one, at the top left.
+  QPoint PlaceOnScreen() const;
+  // Puts the form back to its fixed size and to the place it was shown at.
   void KeepSizeAndPlace();
   void WaitUntilExposed();
   void Closed();
@@ -96,7 +99,9 @@ class Form : public QWidget {
   bool flushing_ = false;
   bool painted_ = false;  // since it was last shown
   bool resizeBackPending_ = false;
-  bool keptShown_ = false;  // its modal loop ended by EndModal
+  QPoint place_;  // where it was shown, or put after a change of the display mode
+  bool keptShown_ = false;         // its modal loop ended by EndModal
+  bool modalUntilClosed_ = false;  // shown on after EndModal
   int showings_ = 0;
   QEventLoop* loop_ = nullptr;
 };

@@ -189,6 +189,12 @@ TEST(Form, AModalFormEndedWithoutClosingStaysUntilItCloses) {
   const std::vector<std::string> want = {"below activate", "end activate", "end activate", "below activate",
                                          "end activate",   "end activate", "below activate"};
   EXPECT_EQ(events, want);
+  // A form modal by itself, shown without a loop (the purchases over the HQ), stays so.
+  Form self("Self");
+  self.setWindowModality(Qt::ApplicationModal);
+  self.Show();
+  self.Close();
+  EXPECT_EQ(self.windowModality(), Qt::ApplicationModal);
   below.Close();
 }
 
