@@ -21,7 +21,6 @@
 namespace {
 
 Form* active = nullptr;
-Form* lastActive = nullptr;  // the form active last, even when it has closed since
 Form* mainForm = nullptr;
 bool terminating = false;
 std::vector<Form*> shown;  // visible forms, the last shown on top
@@ -94,7 +93,6 @@ Form::Form(std::string name)
 
 Form::~Form() {
   Forget(this);
-  if (lastActive == this) lastActive = nullptr;
   if (mainForm == this) mainForm = nullptr;
   if (loop_) loop_->exit();
 }
@@ -151,7 +149,6 @@ void Form::WaitUntilExposed() {
 void Form::Activate() {
   if (active == this || terminating) return;
   active = this;
-  lastActive = this;
   KeepSizeAndPlace();
   BringToFront();
   if (OnActivate) OnActivate();
@@ -276,26 +273,6 @@ void Form::paintEvent(QPaintEvent* event) {
     DrawPictureOverRegion(painter, image_, event->region());
   }
   if (failure) std::rethrow_exception(failure);
-}
-
-EmptyForm::EmptyForm(std::string name) : Form(std::move(name)) {
-  OnKeyDown = [this](int&, Qt::KeyboardModifiers) { Leave(); };
-}
-
-void EmptyForm::showEvent(QShowEvent* event) {
-  Form::showEvent(event);
-  if (!event->spontaneous()) cameFrom_ = lastActive != this ? lastActive : nullptr;
-}
-
-void EmptyForm::mousePressEvent(QMouseEvent*) { Leave(); }
-
-void EmptyForm::Leave() {
-  if (!isVisible()) return;
-  // The form it came from first, so that closing this one activates nothing in between.
-  Form* back = cameFrom_;
-  cameFrom_ = nullptr;
-  if (back && !back->isVisible() && !IsModal() && !terminating) back->Show();
-  Close();
 }
 
 void RunModalOverActiveForm(const std::function<void()>& body) {

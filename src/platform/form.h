@@ -106,32 +106,6 @@ class Form : public QWidget {
   QEventLoop* loop_ = nullptr;
 };
 
-// A form with nothing on it yet. A click or a key closes it and shows again the form that
-// was active last before it (also one that closed to open it), so a road that leads to a
-// screen not built yet goes back where it came from and the player's choice is kept.
-class EmptyForm : public Form {
- public:
-  explicit EmptyForm(std::string name);
-  // The form a click goes back to, nullptr for none.
-  Form* CameFrom() const { return cameFrom_; }
-  void Leave();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  Form* cameFrom_ = nullptr;
-};
-
-// An empty form under its given class and instance names.
-#define MAREVIA_EMPTY_FORM(Class, Instance)          \
-  class Class : public EmptyForm {                   \
-   public:                                           \
-    Class() : EmptyForm(#Instance) {}                \
-  };                                                 \
-  extern Class* Instance
-
 // Runs `body` (a modal loop of some kind) with no form active; afterwards the form that
 // was active becomes active again, unless the application is ending or a form shown
 // during the body is active by then.

@@ -323,43 +323,6 @@ TEST(Form, ABoxPartlyCoveredShowsEachChange) {
   form.Close();
 }
 
-TEST(Form, AnEmptyFormGoesBackToTheFormItCameFrom) {
-  TestApp();
-  Form menu("Menu"), briefing("Briefing");
-  EmptyForm next("Next"), dialog("Dialog");
-  std::vector<std::string> activated;
-  menu.OnActivate = [&] { activated.push_back("menu"); };
-  bool clicked = false;
-  briefing.OnActivate = [&] {
-    activated.push_back("briefing");
-    // The player's click closes the briefing and opens the empty screen, as a road to a
-    // screen not built yet.
-    if (!clicked)
-      QTimer::singleShot(0, &briefing, [&] {
-        clicked = true;
-        briefing.Close();
-        next.Show();
-      });
-  };
-  menu.Show();
-  briefing.ShowModal();
-  ASSERT_EQ(Form::Active(), &next);
-  EXPECT_EQ(next.CameFrom(), &briefing) << "the form active last, though it closed";
-  activated.clear();
-  QTest::mouseClick(&next, Qt::LeftButton);
-  EXPECT_FALSE(next.isVisible());
-  EXPECT_TRUE(briefing.isVisible());
-  EXPECT_EQ(Form::Active(), &briefing);
-  EXPECT_EQ(activated, std::vector<std::string>{"briefing"}) << "nothing activated in between";
-  // Shown modally over a form that stays, a key closes it and that form is active again.
-  QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-  dialog.ShowModal();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(Form::Active(), &briefing);
-  briefing.Close();
-  menu.Close();
-}
-
 namespace {
 int exitCode = -1;
 int guardRuns = 0;
